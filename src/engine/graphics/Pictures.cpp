@@ -1,0 +1,106 @@
+#include "engine/graphics/Pictures.h"
+
+#include "engine/core/System.h"
+#include "engine/graphics/Texture.h"
+#include "engine/storage/Files.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+/// Sheets keep their frames further apart than this.
+constexpr float sheetMargin = 2;
+
+/// In a property list's dictionary each value follows its key.
+pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
+    for (const pugi::xml_node entry : dictionary.children("key"))
+        if (key == entry.text().get())
+            return entry.next_sibling();
+    return {};
+}
+
+/// Reads "{{x,y},{w,h}}".
+std::optional<Rect> parseRect(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+    int x = 0, y = 0, width = 0, height = 0;
+    std::istringstream(text) >> x >> y >> width >> height;
+    if (std::min(width, height) <= 0 || std::max(width, height) > maxTextureSize)
+        return std::nullopt;
+    return Rect{{x, y}, {width, height}};
+}
+
+} // namespace
+
+SpriteFrame Pictures::find(std::string_view name) {
+    if (const auto frame = frames_.find(name); frame != frames_.end())
+        return frame->second;
+    SpriteFrame whole(textureAt(files().locate(name)));
+    if (!whole)
+        missingResources().emplace(name);
+    return whole;
+}
+
+void Pictures::loadSheet(std::string_view name) {
+    const std::string path = files().locate(name);
+    auto sheet = sheets_.find(path);
+    if (sheet == sheets_.end())
+        sheet = sheets_.emplace(path, parseSheet(path)).first;
+
+    SpriteFrame frame(textureAt(sheet->second.texturePath));
+    if (!frame) {
+        missingResources().emplace(name);
+        return;
+    }
+    frame.margin = sheetMargin;
+    for (const auto& [frameName, rect] : sheet->second.frames) {
+        frame.rect = rect;
+        frames_.insert_or_assign(frameName, frame);
+    }
+}
+
+void Pictures::dropUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Pictures::purge() {
+    dropFrames();
+    dropUnusedTextures();
+}
+
+Pictures::Sheet Pictures::parseSheet(const std::string& path) {
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str()))
+        return {};
+    const pugi::xml_node root = document.child("plist").child("dict");
+
+    Sheet sheet;
+    sheet.texturePath = path.substr(0, path.rfind('/') + 1) +
+                        valueOf(valueOf(root, "metadata"), "textureFileName").text().get();
+    for (const pugi::xml_node key : valueOf(root, "frames").children("key"))
+        if (const auto rect = parseRect(valueOf(key.next_sibling(), "frame").text().get()))
+            sheet.frames.emplace_back(key.text().get(), *rect);
+    return sheet;
+}
+
+std::shared_ptr<const Texture> Pictures::textureAt(const std::string& path) {
+    if (const auto cached = textures_.find(path); cached != textures_.end())
+        return cached->second;
+    const auto size = readImageSize(path);
+    if (!size || std::max(size->width, size->height) > maxTextureSize)
+        return nullptr;
+
+    return textures_[path] = std::make_shared<Texture>(*size, [path, count = decodeCount_] {
+               ++*count;
+               auto image = loadImage(path);
+               if (!image)
+                   missingResources().insert(path);
+               return std::move(image).value_or(Image{});
+           });
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+// Finds pictures by name, and caches their textures and the frames of sprite sheets.
+#pragma once
+
+#include "engine/graphics/SpriteFrame.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Pictures {
+public:
+    /// A frame of a loaded sheet or else a file on the search paths; empty, and recorded as missing, when
+    /// the name is neither.
+    SpriteFrame find(std::string_view name);
+
+    /// Adds the frames of a ".plist" sheet, replacing those of the same names. Cheap to repeat.
+    void loadSheet(std::string_view name);
+    /// Sprites keep the pictures they show.
+    void dropFrames() { frames_.clear(); }
+    /// Frees the textures that neither a sprite nor a frame uses.
+    void dropUnusedTextures();
+    /// Both of the above.
+    void purge();
+
+    /// How many picture files have been decoded so far.
+    int decodeCount() const { return *decodeCount_; }
+
+private:
+    struct Sheet {
+        std::string texturePath;
+        std::vector<std::pair<std::string, Rect>> frames;
+    };
+
+    static Sheet parseSheet(const std::string& path);
+    std::shared_ptr<const Texture> textureAt(const std::string& path);
+
+    std::map<std::string, SpriteFrame, std::less<>> frames_;
+    std::map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::map<std::string, Sheet> sheets_;
+    std::shared_ptr<int> decodeCount_ = std::make_shared<int>(0);
+};
+
+Pictures& pictures();
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/platform/GlSurface.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/MutedStderr.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+void requestContext(const GlAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+/// Without a display SDL falls back to drawing nowhere, which only suits those who ask for it.
+bool drawsNowhereUnasked() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+GlSurface::GlSurface(const std::string& title, Size size, const GlAttributes& attributes)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    startVideo();
+    requestContext(attributes);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_)
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_)
+        throw std::runtime_error(format("No window with OpenGL ES 3 could be opened (%s).", SDL_GetError()));
+    renderer_ = std::make_unique<Renderer>();
+}
+
+std::unique_ptr<GlSurface> GlSurface::offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return std::make_unique<GlSurface>("", Size{16, 16}, GlAttributes{});
+}
+
+void GlSurface::startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // Signals belong to the host process, and a card game need not keep the screen awake.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        const MutedStderr muted;
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || drawsNowhereUnasked())
+        throw std::runtime_error("There is no display to open a window on.");
+}
+
+} // namespace engine
