@@ -1,0 +1,1 @@
+"""Card backs. Their painters take (ctx, *colours) and draw around the middle of the card."""

@@ -1,0 +1,89 @@
+"""How a court figure is set on the card."""
+
+from art.cards.blank import HEADER, HEIGHT, MIDDLE_X, MIDDLE_Y, WIDTH, both_ends
+from art.cards.figures import costumes, layers
+from art.cards.figures.royals import royal
+from art.cards.pips import GILT
+from art.cards.spots import CENTRE_Y
+from art.paint import clipped, fill, flood, placed, stroke, vertical
+from art.palette import GOLD, mix
+from art.shapes import circle, path, polar, polygon, polyline, rounded_rect
+from art.suits import Suit
+
+
+def bust(ctx, card, costume=costumes.full_colour, figure=royal, scale=1.04, bottom=HEIGHT):
+    """The figure rises from `bottom`; the royals of one colour face opposite ways."""
+    mirror = _feathered(card) or card.suit in (Suit.CLUBS, Suit.DIAMONDS)
+    with placed(ctx, MIDDLE_X, bottom - 102 * scale, scale, mirror=mirror):
+        layers.draw(ctx, figure(card.rank, card.suit), costume(card))
+
+
+def haloed(ctx, card, tint=0.13, **options):
+    """A bust before a disc of the suit's colour."""
+    circle(ctx, MIDDLE_X, CENTRE_Y + 2, 45)
+    fill(ctx, mix(card.deck.paper, card.ink, tint))
+    bust(ctx, card, **options)
+
+
+def arched(ctx, card, costume=costumes.full_colour):
+    """A bust in a gilt window, with rays behind it."""
+    window = f"M9 141 V85 C9 60 30 {HEADER} 52 {HEADER} C74 {HEADER} 95 60 95 85 V141Z"
+    path(ctx, window)
+    with clipped(ctx):
+        flood(ctx, mix(card.deck.paper, GOLD, 0.14))
+        for degrees in range(0, 360, 20):
+            polygon(ctx, [polar(MIDDLE_X, 88, reach, degrees + turn)
+                          for reach, turn in ((0, 0), (80, -5), (80, 5))])
+        fill(ctx, mix(card.deck.paper, GOLD, 0.4))
+        bust(ctx, card, costume, scale=0.92, bottom=142)
+    path(ctx, window)
+    stroke(ctx, GILT, 1.8)
+
+
+def medallion(ctx, card, costume=costumes.flat):
+    circle(ctx, MIDDLE_X, CENTRE_Y, 46)
+    with clipped(ctx):
+        flood(ctx, vertical(HEADER, HEIGHT, mix(card.deck.paper, card.ink, 0.25),
+                            mix(card.deck.paper, card.ink, 0.55)))
+        bust(ctx, card, costume, scale=0.98, bottom=152)
+    circle(ctx, MIDDLE_X, CENTRE_Y, 46)
+    stroke(ctx, card.ink, 2)
+
+
+def double_ended(ctx, card):
+    """Two half figures that meet at a belt, their crowns between the indices."""
+    style = costumes.full_colour(card)
+    for _ in both_ends(ctx):
+        ctx.rectangle(0, 0, WIDTH, MIDDLE_Y)
+        with clipped(ctx), placed(ctx, MIDDLE_X, 11, 0.76, mirror=_feathered(card)):
+            layers.draw(ctx, royal(card.rank, card.suit, lowered=20), style)
+    rounded_rect(ctx, 13, MIDDLE_Y - 3, WIDTH - 26, 6, 3)
+    style.paint(ctx, "gold", edged=True)
+    for step in range(-4, 5):
+        circle(ctx, MIDDLE_X + 8.4 * step, MIDDLE_Y, 1.5)
+        style.paint(ctx, "cloak" if step % 2 else "jewel", edged=False)
+
+
+def diagonal(ctx, card, costume):
+    """Two figures, head to foot, on either side of a sash."""
+    style, half_width, half_height, rise = costume(card), 44, 48, 30
+    sash = [(-half_width, rise), (half_width, -rise)]
+    with placed(ctx, MIDDLE_X, CENTRE_Y - 1):
+        ctx.rectangle(-half_width, -half_height, 2 * half_width, 2 * half_height)
+        frame = ctx.copy_path()
+        with clipped(ctx):
+            for degrees in (0, 180):
+                with placed(ctx, degrees=degrees):
+                    polygon(ctx, [*sash, (half_width, -half_height), (-half_width, -half_height)])
+                    with clipped(ctx), placed(ctx, -14, -half_height + 1, 0.7):
+                        layers.draw(ctx, royal(card.rank, card.suit), style)
+            for role, width in (("line", 5.6), ("gold", 4.2)):
+                polyline(ctx, sash)
+                stroke(ctx, style.colours[role], width)
+        ctx.append_path(frame)
+        stroke(ctx, style.colours["line"], 0.9)
+
+
+def _feathered(card):
+    """A jack is mirrored, which takes his feather away from the pip and under the slim letter."""
+    return card.rank == 11

@@ -1,0 +1,1 @@
+"""Buttons, icons, panels, awards, logos and the pictures that explain the game."""

@@ -1,0 +1,1 @@
+"""The table backgrounds, and the landscape kit that the event postcards share."""

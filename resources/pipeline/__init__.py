@@ -1,0 +1,1 @@
+"""Turns the jobs that the modules under art/ and sounds/ declare into files."""

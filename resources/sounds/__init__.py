@@ -1,0 +1,1 @@
+"""The effects and the music, synthesised with NumPy."""
