@@ -1,0 +1,115 @@
+package at.qorv.Tablebright;
+
+import java.awt.Dimension;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.Properties;
+import javax.swing.JLabel;
+import javax.swing.JScrollPane;
+import javax.swing.JTable;
+import javax.swing.SwingUtilities;
+import javax.swing.table.DefaultTableModel;
+
+/** The latest value that the library reported for each leaderboard or achievement, as a local list. */
+final class Reports {
+    private final String title;
+    private final Path file;
+    private final Dialogs dialogs;
+    private final Properties values = new Properties();
+    /**
+     * Fills the open list anew; null without one. Scores still arrive for some seconds after it has opened.
+     */
+    private volatile Runnable refresh;
+
+    Reports(String title, Path file, Dialogs dialogs) {
+        this.title = title;
+        this.file = file;
+        this.dialogs = dialogs;
+        try (InputStream stored = Files.newInputStream(file)) {
+            values.load(stored);
+        } catch (IOException | IllegalArgumentException absentOrDamaged) {
+            // The library reports running totals, so the next report restores everything.
+            values.clear();
+        }
+    }
+
+    /** The empty id stands for something that the service does not rank. */
+    void record(Map<String, String> report) {
+        Object before = values.clone();
+        values.putAll(report);
+        values.remove("");
+        if (values.equals(before)) {
+            return;
+        }
+        save();
+        Runnable openList = refresh;
+        if (openList != null) {
+            SwingUtilities.invokeLater(openList);
+        }
+    }
+
+    /** Shows the whole list, with the row of {@code selectedId} marked when it has one. */
+    void show(String selectedId) {
+        dialogs.show(title, dialog -> {
+            JTable table = emptyTable();
+            JScrollPane list = new JScrollPane(table);
+            Runnable fillTable = () -> {
+                fill(table, selectedId);
+                list.setViewportView(table.getRowCount() > 0 ? table : emptyNote());
+            };
+            list.setPreferredSize(new Dimension(380, 340));
+            refresh = fillTable;
+            fillTable.run();
+            Dialogs.addButton(Dialogs.layOut(dialog, list), "Close", dialog::dispose);
+        }, () -> refresh = null);
+    }
+
+    private static JLabel emptyNote() {
+        JLabel note = new JLabel("Nothing here yet. Win a game!", JLabel.CENTER);
+        note.setForeground(Look.FAINT_TEXT);
+        return note;
+    }
+
+    private static JTable emptyTable() {
+        JTable table = new JTable(0, 2);
+        table.setTableHeader(null);
+        table.setEnabled(false);
+        table.setRowHeight(26);
+        table.setFillsViewportHeight(true);
+        table.getColumnModel().getColumn(0).setPreferredWidth(270);
+        return table;
+    }
+
+    private void fill(JTable table, String selectedId) {
+        DefaultTableModel rows = (DefaultTableModel)table.getModel();
+        rows.setRowCount(0);
+        List<String> ids = values.stringPropertyNames().stream().sorted().toList();
+        for (String id : ids) {
+            rows.addRow(new String[] {caption(id), values.getProperty(id)});
+        }
+        int selectedRow = ids.indexOf(selectedId);
+        if (selectedRow >= 0) {
+            table.setRowSelectionInterval(selectedRow, selectedRow);
+        }
+    }
+
+    /** "freecell.best_score" reads "Best score". */
+    private static String caption(String id) {
+        String words = id.substring(id.lastIndexOf('.') + 1).replace('_', ' ');
+        return words.isEmpty() ? words : words.substring(0, 1).toUpperCase(Locale.ROOT) + words.substring(1);
+    }
+
+    private void save() {
+        try (OutputStream stored = Files.newOutputStream(file)) {
+            values.store(stored, title);
+        } catch (IOException unwritable) {
+            // The list lasts for this run all the same, and the store has warned of the disk.
+        }
+    }
+}

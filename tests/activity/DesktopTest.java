@@ -1,0 +1,87 @@
+package at.qorv.Tablebright;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.HexFormat;
+import java.util.List;
+import java.util.Map;
+
+/** What the activity decides without the library. */
+final class DesktopTest {
+    public static void main(String[] arguments) throws Exception {
+        optionsGiveTheScreen();
+        badOptionsEndWithCodeTwo();
+        onlyWebAndMailAddressesOpen();
+        try (ScratchDirectory scratch = new ScratchDirectory()) {
+            photosAreTurnedUpright(scratch.path.resolve("photo.jpg"));
+            upperCaseExtensionsAreMadeAcceptable(scratch.path);
+        }
+    }
+
+    private static void optionsGiveTheScreen() throws Options.UsageException {
+        String[][] cases = {
+            {"--verbose", "TABLET 2048x1536"},
+            {"--device phone", "PHONE 1080x1920"},
+            {"--landscape --device long-phone", "LONG_PHONE 2340x1080"},
+            {"--device large-tablet --portrait", "LARGE_TABLET 1668x2388"},
+            {"--size 400x860", "LONG_PHONE 400x860"},
+            {"--size 800x600 --portrait", "TABLET 600x800"},
+        };
+        for (String[] line : cases) {
+            Options options = new Options(line[0].split(" "));
+            Expect.same(line[1], options.device + " " + options.width + "x" + options.height, line[0]);
+        }
+        Expect.same(true, new Options("--edition", "spider").dataDirectory.endsWith("tablebright/spider"),
+                    "folder");
+        Expect.same("pt_BR", new Options("--locale", "pt_BR.UTF-8").locale.toString(), "locale");
+    }
+
+    private static void badOptionsEndWithCodeTwo() {
+        for (String line : List.of("--nonsense", "--device", "--device watch", "--data-dir --verbose",
+                                   "--size 0x0", "--size 800", "--size 99999999999x600", "--locale ../en")) {
+            Expect.same(2, Launcher.launch(line.split(" "), SuperAppActivity::new), line);
+        }
+    }
+
+    private static void onlyWebAndMailAddressesOpen() {
+        String mail = Links.mailAddress("help@example.com", "A & B", "ä\n?x=1");
+        Expect.same("mailto:help@example.com?subject=A%20%26%20B&body=%C3%A4%0A%3Fx%3D1", mail, "mail");
+        for (String address : List.of(mail, "https://example.com/a?id=b", "http://example.com")) {
+            Expect.same(true, Links.isAllowed(address), address);
+        }
+        for (String address : List.of("", "file:///etc/passwd", "/bin/sh", "--help",
+                                      "https://example.com --flag", "javascript:https://example.com")) {
+            Expect.same(false, Links.isAllowed(address), address);
+        }
+    }
+
+    private static void photosAreTurnedUpright(Path photo) throws IOException {
+        String exif = "ffd8"
+                      + "ffe000040000"
+                      + "ffe10022457869660000";
+        String bigEndian = exif + "4d4d002a00000008"
+                           + "0001"
+                           + "0112000300000001";
+        Map<String, Integer> codes =
+            Map.of(bigEndian + "0001", 0, bigEndian + "0003", 1, bigEndian + "0008", 2,
+                   exif + "49492a0008000000"
+                       + "0100"
+                       + "1201030001000000"
+                       + "0600",
+                   3, bigEndian, 0, exif + "4d4d002affffff00", 0, "89504e47", 0, "", 0);
+        for (var file : codes.entrySet()) {
+            Files.write(photo, HexFormat.of().parseHex(file.getKey()));
+            Expect.same(file.getValue(), PhotoOrientation.rotationCode(photo), file.getKey());
+        }
+    }
+
+    private static void upperCaseExtensionsAreMadeAcceptable(Path data) throws IOException {
+        PhotoPicker picker = new PhotoPicker(null, data);
+        Path copy = picker.acceptable(Files.writeString(data.resolve("IMG_1.JPG"), "pixels"));
+        Expect.same(true, copy.toString().endsWith(".jpg"), "the copy's name");
+        Expect.same("pixels", Files.readString(copy), "the copy");
+        Expect.same(Path.of("/Photos/a.png"), picker.acceptable(Path.of("/Photos/a.png")),
+                    "a name that will do");
+    }
+}
