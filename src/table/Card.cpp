@@ -1,0 +1,58 @@
+#include "table/Card.h"
+
+namespace tablebright {
+namespace {
+
+constexpr int restingShadowOpacity = 94;
+
+std::string backPicture(int cardBack) {
+    return format("cardBack_%dnew.webp", cardBack);
+}
+
+} // namespace
+
+std::string facePicture(Face face) {
+    constexpr std::array suitWords{"Kreuz", "Pik", "Herz", "Karo"};
+    return format("%d_%s_1.webp", face.rank, suitWords[static_cast<int>(face.suit) - 1]);
+}
+
+Card::Card(Face face, int id, int cardBack)
+    : Sprite(facePicture(face)), rank(face.rank), suit(face.suit), cardId(id),
+      back_(add<Sprite>({.visible = false, .name = "Back"}, backPicture(cardBack))),
+      shadow_(add<Sprite>(
+          {.z = -1, .anchor = Vec2{0.5f, 0.489f}, .opacity = restingShadowOpacity, .name = "Shadow"},
+          "cardShadow.webp")) {
+    centerChildren();
+}
+
+void Card::setBack(int cardBack) {
+    back_.setPicture(backPicture(cardBack));
+}
+
+void Card::reloadFace() {
+    setPicture(facePicture(face()));
+    centerChildren();
+}
+
+void Card::showFirstHint(bool shown) {
+    firstHint_.remove();
+    if (shown && rank == ace)
+        firstHint_ = add<Sprite>({.at = center(), .z = -1, .name = "FirstHint"}, "Hinteffect.webp");
+}
+
+void Card::calm(float scale) {
+    stopAllActions();
+    // Stopping a flight also drops the callback that would have cleared this.
+    animating = false;
+    setScale(scale);
+    setRotation(0);
+    shadow_.setOpacity(restingShadowOpacity);
+    shadow_.setPosition(center());
+}
+
+void Card::centerChildren() {
+    for (Node* child : children())
+        child->setPosition(center());
+}
+
+} // namespace tablebright

@@ -1,0 +1,121 @@
+// From the last blocked card to the won panel.
+#include "table/GameEngine.h"
+
+#include "app/Keys.h"
+#include "table/GameScreen.h"
+#include "table/Hints.h"
+#include "table/SavedGame.h"
+#include "table/SuitBurst.h"
+#include "table/TableSounds.h"
+#include "table/TableTop.h"
+#include "table/rules/Rules.h"
+#include "winanim/WinAnimation.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tablebright {
+namespace {
+
+constexpr std::string_view finishTimer = "finishCardDeckTimer";
+
+} // namespace
+
+void GameEngine::pushAutoCompleteNow() {
+    if (!endAnimation_)
+        calculateWin(true, true);
+}
+
+void GameEngine::GewonnenPopup() {
+    if (!std::exchange(wonPopupPending_, false))
+        return;
+    SavedGame::discard();
+    if (store().get(keys::dailyChallengeRunde) != rounds::none)
+        gameScreen().calculateTotalTrophies();
+    gameScreen().gewonnen();
+    store().set(keys::dailyChallengeRunde, rounds::none);
+}
+
+void GameEngine::calculateWin(bool autoComplete, bool fastFinish) {
+    if (anyBlocked(board()))
+        return;
+    if (!autoComplete && !allHome(board())) {
+        gameScreen().createAutoCompleteButton(true);
+        return;
+    }
+    if (autoComplete) {
+        toggleBarOnRelease_ = false;
+        gameScreen().collapseBar();
+    }
+    stopIdleTimer();
+    schedule(finishTimer, fastFinish ? 0.1f : 1.0f, [this] { finishCardDeckTimer(); });
+}
+
+void GameEngine::cancelFinish() {
+    unschedule(finishTimer);
+    startIdleTimer();
+}
+
+void GameEngine::finishCardDeckTimer() {
+    if (std::ranges::any_of(cards(), &Card::animating))
+        return;
+    unschedule(finishTimer);
+    finishCardDeck();
+}
+
+void GameEngine::finishCardDeck() {
+    toggleBarOnRelease_ = false;
+    if (gameScreen().getHideForGameEngine())
+        gameScreen().pushHide(true);
+    gameScreen().setStopTime(true);
+    interruptPlay();
+    inputReady_ = false;
+    endAnimation_ = true;
+    if (allHome(board()))
+        startWinAnimation();
+    else
+        flyRemainingCardsHome();
+    recordWin();
+}
+
+void GameEngine::flyRemainingCardsHome() {
+    const auto [order, wonBoard] = finish(board());
+    top_->arrange(wonBoard);
+    float start = 1.1f;
+    for (const Face face : order) {
+        Card& card = top_->card(face);
+        const Action land = call([this, &card, last = face == order.back()] {
+            playTableSound(TableSound::Home);
+            gameScreen().makeAMove();
+            calculateTypeAnimation(*top_, card.suit, card.position());
+            if (last)
+                startWinAnimation();
+        });
+        card.run(sequence(delay(start), call([&card] { card.bringToFront(); }),
+                          moveTo(0.2f, top_->home(card)), land));
+        gameScreen().addPoints(pointsPerCardHome);
+        start += 0.02f;
+    }
+}
+
+void GameEngine::recordWin() const {
+    const bool easy = variant_.gameMode == GameMode::Easy;
+    gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);
+    if (pointsMode_ == PointsMode::Vegas)
+        for (const Key<int> best : {keys::AllVegas, keys::OneVegas})
+            store().raise(best, gameScreen().getPoints());
+    if (!undoUsed_)
+        store().add(keys::fiveWinsUndo);
+    if (!hints_->hintUsed)
+        store().add(keys::tenWinsHints);
+}
+
+void GameEngine::startWinAnimation() {
+    for (Sprite* placeholder : top_->placeholders())
+        placeholder->run(fadeOut(0.5f));
+    won_ = true;
+    winAnimation_ = addChild(WinAnimation::createScene(), 2);
+    winAnimation_->getCards(cards());
+}
+
+} // namespace tablebright

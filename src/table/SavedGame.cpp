@@ -1,0 +1,50 @@
+#include "table/SavedGame.h"
+
+#include "app/Keys.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace tablebright {
+
+using engine::store;
+
+SavedGame::Found SavedGame::load(int freeCellCount) {
+    const engine::Bytes& blob = store().get(keys::KartenArray);
+    if (blob.empty())
+        return Found::Nothing;
+    auto history = History::decode(blob, store().get(keys::UndoCounter), freeCellCount);
+    if (!history)
+        return Found::Damaged;
+    history_ = std::move(*history);
+    deal_ = parseDeal(store().get(keys::dealOrder)).value_or(history_.oldestAsDeal());
+    return Found::Game;
+}
+
+void SavedGame::discard() {
+    store().set(keys::KartenArray, {});
+}
+
+void SavedGame::begin(const Deal& deal, const Snapshot& dealt) {
+    deal_ = deal;
+    history_.restart(dealt);
+    store().set(keys::dealOrder, toText(deal));
+    // No flush: the deal must reach the disk together with the statistics that count it, as the frame ends.
+    saveCards();
+}
+
+void SavedGame::addMove(const Snapshot& after) {
+    history_.push(after);
+    saveCards();
+    store().flush();
+}
+
+void SavedGame::undo() {
+    history_.stepBack();
+    store().set(keys::UndoCounter, snapshotIndex());
+}
+
+void SavedGame::saveCards() const {
+    store().set(keys::KartenArray, {history_.blob().begin(), history_.blob().end()});
+    store().set(keys::UndoCounter, snapshotIndex());
+}
+
+} // namespace tablebright

@@ -1,0 +1,33 @@
+// The game's deal and history, kept in the store after every change.
+#pragma once
+
+#include "table/rules/History.h"
+
+namespace tablebright {
+
+class SavedGame {
+public:
+    enum class Found { Nothing, Damaged, Game };
+
+    /// Reads the stored game; anything but a sound one leaves this object as it was.
+    Found load(int freeCellCount);
+    /// Leaves nothing to resume.
+    static void discard();
+
+    const Deal& deal() const { return deal_; }
+    const Snapshot& current() const { return history_.current(); }
+    int snapshotIndex() const { return history_.snapshotIndex(); }
+
+    void begin(const Deal& deal, const Snapshot& dealt);
+    void addMove(const Snapshot& after);
+    /// Needs an index above 0.
+    void undo();
+
+private:
+    void saveCards() const;
+
+    Deal deal_;
+    History history_;
+};
+
+} // namespace tablebright

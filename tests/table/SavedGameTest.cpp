@@ -1,0 +1,154 @@
+#include "harness/TestGame.h"
+
+#include "deals/FixedDeals.h"
+#include "table/GameScreen.h"
+#include "table/rules/History.h"
+
+#include <gtest/gtest.h>
+
+namespace tablebright::test {
+namespace {
+
+int storedField(int snapshot, int record, int offset) {
+    const auto* field = &store().get(keys::KartenArray).at(2496 * snapshot + 48 * record + offset);
+    return static_cast<std::int16_t>(std::to_integer<int>(field[0]) | std::to_integer<int>(field[1]) << 8);
+}
+
+void pastTheFirstGame() {
+    store().set(keys::FirstGameCheck, "Magic");
+}
+
+TEST(SavedGame, AMoveIsStoredInTheFixedFormat) {
+    TestGame game;
+    game.drag("AH", home);
+    EXPECT_EQ(store().get(keys::KartenArray).size(), 873'600u);
+    EXPECT_EQ(store().get(keys::UndoCounter), 1);
+    // Rank, suit, selection index, face down, black, pile, row, reserved, id, moved, reserved, points change
+    const int aceOfHearts[] = {1, 3, 99, 0, 0, 9, 1, 0, 52, 1, 0, -10};
+    for (int offset = 24; const int expected : aceOfHearts) {
+        EXPECT_EQ(storedField(1, 51, offset), expected) << "at offset " << offset;
+        offset += 2;
+    }
+    EXPECT_EQ(storedField(1, 0, 42), 0);
+    EXPECT_EQ(storedField(1, 0, 46), -10);
+}
+
+TEST(SavedGame, EveryMoveOfAGameCanBeResumed) {
+    TestGame game;
+    for (const WrittenMove& move : winningLine("first")) {
+        game.play({move});
+        const auto stored =
+            History::decode(store().get(keys::KartenArray), store().get(keys::UndoCounter), 4);
+        ASSERT_EQ(toBoard(stored.value().current(), 4), game.board());
+        if (gameScreen().autoPopup)
+            break;
+    }
+    const Board left = game.board();
+    const int points = gameScreen().points;
+    game.turnDevice();
+    game.killAndRestart();
+    EXPECT_EQ(game.board(), left);
+    EXPECT_EQ(gameScreen().points, points);
+}
+
+TEST(SavedGame, OnlyAScoringMoveCostsPointsToUndoEvenAfterARestart) {
+    TestGame game;
+    game.play({{"AH", "home"}, {"2H", "home"}, {"4H", "cell"}});
+    game.killAndRestart();
+    game.table().pushUndoFunc();
+    EXPECT_EQ(gameScreen().points, 20);
+    game.table().pushUndoFunc();
+    EXPECT_EQ(gameScreen().points, 5);
+    EXPECT_EQ(gameScreen().moves, 5);
+
+    const Board undone = game.board();
+    game.killAndRestart();
+    EXPECT_EQ(game.board(), undone);
+}
+
+TEST(SavedGame, KeepsItsOwnCellsAndHandWhateverTheSettingsSayNow) {
+    TestGame game({.preset = [] {
+        pastTheFirstGame();
+        store().set(keys::SettingSuits, 2);
+        store().set(keys::SettingLeft, true);
+    }});
+    const Board dealt = game.board();
+    game.restart([] {
+        store().set(keys::SettingSuits, 4);
+        store().set(keys::SettingLeft, false);
+    });
+    game.table().replayGame();
+    EXPECT_EQ(game.board(), dealt);
+    EXPECT_EQ(game.board().freeCellCount(), 2);
+    EXPECT_LT(game.findNamed("FreeCardStack1")->x(), game.findNamed("TypeCardStack1")->x());
+}
+
+TEST(SavedGame, AnyCellCountButOneOrTwoReadsAsFour) {
+    for (const int stored : {3, 0, -7, 1'000'000}) {
+        TestGame game({.preset = [&] { store().set(keys::SettingSuits, stored); }});
+        EXPECT_EQ(game.board().freeCellCount(), 4) << stored;
+        game.drag("7D", cell);
+        game.killAndRestart([&] { store().set(keys::TmpSettingSuits, stored); });
+        EXPECT_EQ(game.card("7D").pile, freeCell(1)) << stored;
+    }
+}
+
+TEST(SavedGame, AReplayOfAWonChallengeIsResumedWithItsFourCells) {
+    TestGame game(oneMoveFromTheWin(), {.preset = [] {
+                      store().set(keys::TmpSettingSuits, 1);
+                      store().set(keys::dailyChallengeRunde, 3);
+                  }});
+    game.win();
+    game.tap(visibleSize().center());
+    game.table().replayGame();
+    game.killAndRestart();
+    EXPECT_EQ(game.board().freeCellCount(), 4);
+}
+
+TEST(SavedGame, ADamagedOneGivesANewDealWithFreshCounters) {
+    TestGame game;
+    game.drag("AH", home);
+    game.wait(3);
+    game.restart([] {
+        store().set(keys::UndoCounter, 7);
+        store().set(keys::AllWins, 12);
+    });
+    game.settle();
+    EXPECT_EQ(game.table().getUndoState(), 0);
+    EXPECT_EQ(game.board().emptyFoundations().size(), 4u);
+    for (const int counter : {gameScreen().moves, gameScreen().points, gameScreen().gameSeconds,
+                              store().get(keys::lastMoves), store().get(keys::lastPoints)})
+        EXPECT_EQ(counter, 0);
+    EXPECT_EQ(store().get(keys::AllWins), 12);
+}
+
+TEST(Replay, DealsTheFirstLayoutAfterTheHistoryHasDroppedItAndIsStored) {
+    TestGame game;
+    game.drag("AH", home);
+    game.drag("7D", cell);
+    while (gameScreen().moves < 352)
+        game.tap("7D");
+    EXPECT_EQ(game.table().getUndoState(), 349);
+    game.killAndRestart();
+    game.table().replayGame();
+    EXPECT_EQ(game.board(), Board::dealt(firstGameDeal()));
+    game.killAndRestart();
+    EXPECT_EQ(game.board(), Board::dealt(firstGameDeal()));
+}
+
+TEST(SavedGame, ANewDealReachesTheDiskTogetherWithTheCountOfPlayedGames) {
+    TestGame game;
+    const auto dealAndCountOnDisk = [&] {
+        const SettingsStore disk(game.dataDirectory() + "/settings.db");
+        return std::pair(disk.get(keys::dealOrder), disk.get(keys::playedGames));
+    };
+    game.drag("AH", home);
+    const auto before = dealAndCountOnDisk();
+    gameScreen().pushNewGameWithoutChallenge();
+    EXPECT_EQ(dealAndCountOnDisk(), before);
+    game.step();
+    EXPECT_EQ(dealAndCountOnDisk(), std::pair(store().get(keys::dealOrder), 1));
+}
+
+} // namespace
+} // namespace tablebright::test
