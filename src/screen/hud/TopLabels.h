@@ -1,0 +1,30 @@
+// Score, time and moves on a dark band along the top edge.
+#pragma once
+
+#include "screen/layout/ScreenLayout.h"
+#include "ui/Engine.h"
+
+namespace tablebright {
+
+class TopLabels : public Node {
+public:
+    explicit TopLabels(const ScreenLayout& layout);
+
+    void showTime(int seconds);
+    void showMoves(int moves);
+    void showPoints(int points);
+    void setTimeAndMovesShown(bool shown);
+    void place(const ScreenLayout& layout);
+
+    Label& pointsLabel;
+    Label& timeLabel;
+    Label& movesLabel;
+    /// The bare figures. No layout gives them a place on the screen.
+    Label& pointsValueLabel;
+    Label& movesValueLabel;
+
+private:
+    ColorLayer& topBand_;
+};
+
+} // namespace tablebright

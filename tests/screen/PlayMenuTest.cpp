@@ -1,0 +1,147 @@
+#include "harness/ScreenGame.h"
+
+#include "app/Config.h"
+
+namespace tablebright::test {
+namespace {
+
+TEST(PlayMenu, ClosesByCancelByATapBesideItAndByTheBackKey) {
+    ScreenGame game;
+    const std::function<void()> ways[]{[&] { game.pressText(localized("cancel")); },
+                                       [&] {
+                                           game.tap(Vec2{5, 5});
+                                       },
+                                       [&] { game.pressBack(); }};
+    for (const auto& close : ways) {
+        game.openMenu();
+        EXPECT_TRUE(game.findLabel(localized("FirstStartHeadFreecell")));
+        close();
+        game.wait(0.3f);
+        EXPECT_FALSE(natives::getPlayMenuOpen());
+        EXPECT_TRUE(game.screen().barShown());
+        EXPECT_FALSE(game.findSprite("playBG.webp") || game.findButton("BackBlackButton.webp"));
+    }
+    EXPECT_EQ(game.activity().count("closeApp"), 0);
+}
+
+TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {
+    ScreenGame game;
+    game.openMenu();
+    EXPECT_FALSE(game.findButton("updateButton.webp"));
+    game.pressBack();
+    game.wait(0.3f);
+    natives::setUpdateAvailable(true);
+    game.chooseFromMenu(game.menu().updateButton);
+    EXPECT_NE(game.activity().calls.back().toString().find(config::of(Edition::FreeCell).packageId),
+              std::string::npos);
+}
+
+TEST(BackKey, ClosesOneLayerEveryHalfSecondAndLastTheApp) {
+    ScreenGame game;
+    game.chooseFromMenu(game.menu().statisticsButton);
+    ASSERT_TRUE(game.screen().overlays.statisticsOpen());
+    game.pressBack();
+    game.pressBack();
+    EXPECT_FALSE(game.screen().overlays.statisticsOpen());
+    EXPECT_TRUE(game.screen().barShown());
+    EXPECT_EQ(game.activity().count("closeApp"), 0);
+    game.wait(0.6f);
+    game.pressBack();
+    EXPECT_EQ(game.activity().count("closeApp"), 1);
+}
+
+TEST(BackKey, StillWorksAfterTheSettingsWereRefusedUnderTheConsentPopup) {
+    ScreenGame game({.consented = false});
+    game.screen().pushSettings();
+    for (const char* caption : {"OK", "CloseNew"})
+        game.pressText(localized(caption));
+    game.pressBack();
+    EXPECT_EQ(game.activity().count("closeApp"), 1);
+}
+
+TEST(NewGame, CountsOnlyATouchedGameAndALossFromFortyOneMoves) {
+    const struct { int moves, played, losses; } cases[]{{0, 0, 0}, {40, 1, 0}, {41, 1, 1}};
+    for (const auto& [moves, played, losses] : cases) {
+        ScreenGame game({.preset = [] { store().set(keys::Siegesserie, 3); }});
+        const Ref<GameEngine> oldTable = game.table();
+        game.screen().moves = moves;
+        game.chooseFromMenu(game.menu().newGameButton);
+        EXPECT_FALSE(oldTable);
+        EXPECT_EQ(store().get(keys::playedGames), played);
+        EXPECT_EQ(store().get(keys::playedGamesFour), played);
+        EXPECT_EQ(store().get(keys::totalLooseInRow), losses);
+        EXPECT_EQ(store().get(keys::Siegesserie), 0);
+        EXPECT_TRUE(game.findLabel("Moves 0"));
+        EXPECT_TRUE(game.findLabel(localized("new game #2")));
+    }
+}
+
+TEST(NewGame, ADoubleTapDealsOnceThroughTheInterstitialStep) {
+    ScreenGame game({.preset = [] { store().set(keys::playedGames, 2); }});
+    game.openMenu();
+    const Vec2 button = game.menu().newGameButton.worldBoundingBox().center();
+    const Ref<GameEngine> first = game.table();
+    game.tap(button);
+    const Ref<GameEngine> second = game.table();
+    game.tap(button);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
+TEST(NewGame, FollowsOnlyAYesToTheSettingsQuestion) {
+    ScreenGame game;
+    const Ref<GameEngine> table = game.table();
+    natives::pushDialogButton(0, DialogTag::NewDealAfterSettings);
+    EXPECT_TRUE(table);
+    natives::pushDialogButton(1, DialogTag::NewDealAfterSettings);
+    EXPECT_FALSE(table);
+}
+
+TEST(NewGame, FromTheWonPanelKeepsTheStreakAndAsksForAReviewAfterTheFirstWin) {
+    ScreenGame game(oneMoveFromTheWin());
+    game.win();
+    game.tapTable();
+    ASSERT_TRUE(game.waitUntil([&] { return game.screen().wonPanelOpen; }));
+    game.wait(1);
+    game.pressPicture("ButtonBackgroundGreenSmall.webp");
+    game.settle();
+    EXPECT_FALSE(game.screen().wonPanel);
+    EXPECT_EQ(store().get(keys::Siegesserie), 1);
+    EXPECT_EQ(game.activity().count("openInAppReview"), 1);
+    EXPECT_FALSE(game.screen().autoCompleteMode);
+
+    game.chooseFromMenu(game.menu().newGameButton);
+    EXPECT_EQ(game.activity().count("openInAppReview"), 1);
+}
+
+TEST(NewGame, AChallengeCountsTheGameItReplacesOnceAndEndsWithTheNextGame) {
+    ScreenGame game;
+    game.playOpening(1);
+    store().set(keys::dailyChallengeRunde, 2);
+    bridge().saveTempDate();
+    game.screen().pushChallengeGame();
+    game.settle();
+    EXPECT_EQ(store().get(keys::playedGames), 1);
+    EXPECT_EQ(store().get(keys::playedGamesOne), 1);
+    EXPECT_TRUE(store().get(keys::wasDailyChallengeActive));
+    EXPECT_TRUE(game.findButton("dailyButton.webp"));
+
+    game.chooseFromMenu(game.menu().newGameButton);
+    EXPECT_TRUE(game.findButton("styleButton.webp"));
+    EXPECT_EQ(store().get(keys::dailyChallengeRunde), 0);
+    EXPECT_TRUE(bridge().isSelectedDateNil());
+}
+
+TEST(Replay, DealsTheSameCardsWithFreshCountersAndCountsNoGame) {
+    ScreenGame game;
+    const Board dealt = game.board();
+    game.playOpening(5);
+    game.chooseFromMenu(game.menu().replayButton);
+    game.settle();
+    EXPECT_TRUE(game.board() == dealt);
+    EXPECT_TRUE(game.findLabel("Moves 0") && game.findLabel("Score 0") && game.findLabel("0:00"));
+    EXPECT_EQ(store().get(keys::playedGames), 0);
+}
+
+} // namespace
+} // namespace tablebright::test
