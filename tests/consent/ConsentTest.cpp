@@ -1,0 +1,169 @@
+#include "app/Config.h"
+#include "consent/GDPR.h"
+#include "consent/GDPRScrollView.h"
+#include "harness/Reading.h"
+#include "screen/MenuController.h"
+
+#include <gtest/gtest.h>
+
+namespace tablebright::test {
+namespace {
+
+class FirstStart : public TestApp {
+public:
+    explicit FirstStart(AppSetup setup = {}) : TestApp((setup.consented = false, setup)) {}
+
+    GDPRScrollView& text() const { return *GDPRScrollView::sharedInstance(); }
+    /// The band between the popup's two masks.
+    Rect window() const { return text().toWorld().apply(Rect{{43, 60}, {234, 232}}); }
+    void pressKey(std::string_view key) { pressText(localized(key)); }
+
+    void scrollToLabel(const Label* label) {
+        ASSERT_NE(label, nullptr);
+        const float distance = window().center().y - label->worldBoundingBox().center().y;
+        text().scrollTo(text().content().y() + distance / text().parent()->scale());
+    }
+    void followLink(const std::string& link) {
+        scrollToLabel(findLabel(link));
+        pressText(link);
+    }
+    void swipe(float distance) { drag(window().center(), window().center() + Vec2{distance, 0}); }
+};
+
+TEST(Consent, LeadsThroughTheIntroductionOnceAndNeverAgain) {
+    FirstStart app;
+    EXPECT_TRUE(app.shows("FirstStartTextFreecell"));
+    EXPECT_FALSE(TestApp::screen().barShown());
+    app.tap({5, 5});
+    app.swipe(-60);
+    EXPECT_FALSE(store().get(keys::SettingGDPR));
+    EXPECT_FALSE(app.activity().received("setAnalyticsEnabled(true)"));
+
+    app.pressKey("OK");
+    EXPECT_TRUE(store().get(keys::SettingGDPR));
+    EXPECT_TRUE(app.activity().received("sendEvent(Conversion_Accept)"));
+    EXPECT_TRUE(app.activity().received("setAnalyticsEnabled(true)"));
+    EXPECT_FALSE(app.shows("FirstStartTextFreecell"));
+    EXPECT_TRUE(app.shows("tutText2FreeCell"));
+
+    app.pressKey("CloseNew");
+    EXPECT_EQ(GDPR::sharedInstance(), nullptr);
+    EXPECT_TRUE(TestApp::screen().barShown());
+    EXPECT_FALSE(TestApp::screen().overlays.consentOpen());
+    app.restart();
+    EXPECT_EQ(GDPR::sharedInstance(), nullptr);
+}
+
+TEST(Consent, ComesBackWhenTheAppEndedBeforeThePopupWasClosed) {
+    FirstStart app;
+    app.pressKey("OK");
+    app.restart();
+    EXPECT_TRUE(app.shows("GDPR_Headline"));
+}
+
+TEST(Consent, ArrowsAndSwipesTurnTheIntroductionOfEachEdition) {
+    const struct {
+        Edition edition;
+        const char *greeting, *first, *second, *caption;
+    } cases[]{
+        {Edition::FreeCell, "FirstStartTextFreecell", "tutText2FreeCell", "tutText1FreeCell", "freecells"},
+        {Edition::Klondike, "FirstStartTextKlondik", "tutText1", "tutText2", "Foundation"},
+        {Edition::Spider, "FirstStartText", "tutText1Spider", "tutText2Spider", "FoundationSpider"},
+        {Edition::Pyramid, "FirstStartTextSpiderette", "tutText1Spider", "tutText2Spider",
+         "FoundationSpider"},
+    };
+    for (const auto& [edition, greeting, first, second, caption] : cases) {
+        SCOPED_TRACE(greeting);
+        FirstStart app({.edition = edition});
+        EXPECT_TRUE(app.shows(greeting));
+        app.pressKey("OK");
+        app.swipe(-20);
+        EXPECT_TRUE(app.shows(first) && !app.shows(caption));
+        app.swipe(-21);
+        EXPECT_TRUE(app.shows(second) && app.shows(caption) && app.findSprite("TutNew_2.webp"));
+        app.pressPicture("nextTutorialButton.webp");
+        EXPECT_TRUE(app.shows(first));
+        app.turnDevice();
+        app.pressPicture("nextTutorialButton.webp");
+        EXPECT_TRUE(app.shows(second));
+        app.swipe(21);
+        EXPECT_TRUE(app.shows(first));
+    }
+}
+
+TEST(Consent, ALinkOpensOnATapButNotOnADragOrOutOfSight) {
+    FirstStart app;
+    const Label* terms = app.findLabel(localized("GDPR_17"));
+    ASSERT_LT(terms->worldBoundingBox().maxY(), app.window().minY());
+    app.tap(terms->worldBoundingBox().center() + Vec2{100, 0});
+
+    app.scrollToLabel(terms);
+    const Vec2 link = terms->worldBoundingBox().center();
+    app.drag(link, link + Vec2{0, 30});
+    EXPECT_GT(terms->worldBoundingBox().center().y, link.y + 20);
+    EXPECT_EQ(app.activity().count("openURL"), 0);
+
+    app.followLink(localized("GDPR_17"));
+    app.followLink(localized("GDPR_15") + ".");
+    const auto opened = app.activity().callsOf("openURL");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].text(0), config::termsOfUsePage);
+    EXPECT_EQ(opened[1].text(0), config::privacyPolicyPage);
+}
+
+TEST(Consent, ThePrivacyRightsPageLeadsBackOrAccepts) {
+    FirstStart app;
+    app.followLink(localized("CCPA_Link"));
+    EXPECT_TRUE(app.shows("CCPA_Detail_1") && !app.shows("GDPR_18"));
+    EXPECT_EQ(app.text().content().y(), app.text().range().lower);
+
+    app.turnDevice();
+    app.pressPicture("ButtonCloseX.webp");
+    EXPECT_TRUE(!app.shows("CCPA_Detail_1") && app.shows("GDPR_18"));
+    EXPECT_EQ(app.findButton("ButtonCloseX.webp"), nullptr);
+
+    app.followLink(localized("CCPA_Link"));
+    app.pressKey("OK");
+    EXPECT_TRUE(store().get(keys::SettingGDPR));
+    EXPECT_EQ(app.findButton("ButtonCloseX.webp"), nullptr);
+    EXPECT_EQ(app.findLabel(localized("CloseNew"))->worldBoundingBox().center().x, visibleSize().width / 2);
+}
+
+TEST(Consent, ASecondRequestUsesThePopupThatIsUp) {
+    FirstStart app;
+    app.application().firstStartPopup();
+    TestApp::screen().openATTPopup();
+    app.application().firstStartPopupWithTutorial();
+    EXPECT_EQ(app.shown<GDPR>().size(), 1u);
+    EXPECT_TRUE(store().get(keys::SettingGDPR));
+    app.pressKey("CloseNew");
+    EXPECT_TRUE(app.shown<GDPR>().empty());
+}
+
+TEST(Consent, ATrackingRequestShowsTheConsentPageAndLeavesNothingBehind) {
+    TestApp app;
+    expectNothingLeftBehind(app, [&] {
+        TestApp::screen().openATTPopup();
+        EXPECT_NE(app.findLabel(localized("GDPR_18")), nullptr);
+        app.pressText(localized("OK"));
+        app.pressText(localized("CloseNew"));
+    });
+}
+
+TEST(Consent, TheLastLineOfBothPagesCanBeReachedInEveryLanguage) {
+    for (const Edition edition : allEditions) {
+        FirstStart app({.edition = edition});
+        forEachLanguage([&] {
+            app.text().openStatistik();
+            for (int page = 0; page < 2; ++page) {
+                const Rect end = lastLineAtEnd(app.text());
+                EXPECT_GE(end.minY(), app.window().minY()) << "page " << page;
+                EXPECT_LE(end.minY(), app.window().center().y + 40) << "page " << page;
+                page == 0 ? app.text().pushCCPA() : GDPR::sharedInstance()->updateCCPA();
+            }
+        });
+    }
+}
+
+} // namespace
+} // namespace tablebright::test
