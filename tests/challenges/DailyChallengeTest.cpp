@@ -1,0 +1,237 @@
+#include "harness/ChallengePlayer.h"
+
+namespace tablebright::test {
+namespace {
+
+constexpr const char* bigCrown = "BigChallengeCrown.webp";
+constexpr const char* smallCrown = "ChallengeCrown.webp";
+constexpr const char* medal = "medalComplete.webp";
+
+class Player : public ChallengePlayer {
+public:
+    /// Has seen the calendar before, so it does not start a game by itself.
+    explicit Player(AppSetup setup = {}) : ChallengePlayer(std::move(setup)) {
+        store().set(keys::firstDailyQuick, "TRUE");
+    }
+
+    void openCalendar() {
+        openPlayMenu();
+        pressText(localized("challenge"));
+    }
+    bool calendarOpen() { return findSprite("ChallengeBG.webp") != nullptr; }
+    void pressDay(int day) { press(findNamed(std::to_string(day))); }
+    void monthBack() { press(findNamed("monthBack")); }
+    void monthForward() { press(findNamed("monthForward")); }
+    void playDay(int day) {
+        pressDay(day);
+        pressPlay();
+    }
+    bool frameIsOn(int day) {
+        const Sprite* frame = findSprite("SelectedChallengeFrame.webp");
+        return frame && frame->position() == findNamed(std::to_string(day))->position();
+    }
+    float barFill() { return shown<ProgressBar>().at(0)->percentage(); }
+};
+
+TEST(DailyChallenge, TheFirstOpeningDealsTodayAndItsWinIsCrowned) {
+    Player player({.preset = [] { store().set(keys::SettingAutoComplete, true); }});
+    store().set(keys::firstDailyQuick, "");
+    player.openCalendar();
+    EXPECT_FALSE(player.calendarOpen());
+    EXPECT_FALSE(player.screen().playMenuOpen());
+    EXPECT_TRUE(player.screen().barShown());
+    EXPECT_EQ(store().get(keys::dailyChallengeRunde), 2);
+    EXPECT_EQ(bridge().getSelectedDateString(), "3/10/2026");
+
+    player.settle();
+    player.play(winningLine("daily-5"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+    player.leaveWonPanel();
+    ASSERT_TRUE(player.calendarOpen());
+    EXPECT_TRUE(player.findLabel(localized("complete")));
+    EXPECT_TRUE(player.frameIsOn(10));
+    EXPECT_EQ(player.timesPlayed("Krone.mp3"), 1);
+    EXPECT_TRUE(bridge().isSelectedDateNil());
+
+    player.wait(5.5f);
+    EXPECT_EQ(player.countVisibleSprites(bigCrown), 2) << "one stays on its day, one flies";
+    EXPECT_EQ(player.barFill(), 0);
+    player.wait(0.75f);
+    const Vec2 landing = player.findSprite(bigCrown)->worldBoundingBox().center();
+    EXPECT_TRUE(player.findSprite("BalkenGlow.webp")->worldBoundingBox().contains(landing));
+    player.wait(1.5f);
+    EXPECT_EQ(player.countVisibleSprites(bigCrown), 1);
+    EXPECT_FLOAT_EQ(player.barFill(), 100.0f / 31);
+    EXPECT_TRUE(player.frameIsOn(9)) << "the next day to solve";
+    EXPECT_TRUE(player.findLabel("March 9"));
+    EXPECT_TRUE(player.findLabel(localized("play")));
+}
+
+TEST(DailyChallenge, APastDayKeepsItsPlaceAndEarnsTheSmallCrownOnce) {
+    Player player({.edition = Edition::Klondike});
+    player.openCalendar();
+    player.monthBack();
+    player.playDay(17);
+    EXPECT_EQ(store().get(keys::dailyChallengeRunde), 1);
+
+    player.openCalendar();
+    EXPECT_TRUE(player.findLabel("February 17"));
+    EXPECT_TRUE(player.findLabel(localized("redeal")));
+    player.pressText(localized("close"));
+
+    player.winAndReturn();
+    player.wait(4.3f);
+    EXPECT_TRUE(player.findLabel("February"));
+    EXPECT_EQ(player.countVisibleSprites(smallCrown), 1);
+    EXPECT_EQ(player.countVisibleSprites(bigCrown), 0);
+
+    player.playDay(17);
+    player.sounds().clear();
+    player.winAndReturn();
+    ASSERT_TRUE(player.calendarOpen());
+    EXPECT_EQ(player.timesPlayed("Krone.mp3"), 0);
+    EXPECT_EQ(bridge().getChallengesCompleteCount(), 1);
+    EXPECT_TRUE(bridge().isSelectedDateNil());
+}
+
+TEST(DailyChallenge, AWinWithoutAPlayedDayReturnsToToday) {
+    Player player;
+    player.openCalendar();
+    player.playDay(4);
+    bridge().setSelectedDateNil();
+    player.winAndReturn();
+    ASSERT_TRUE(player.findLabel("March 10"));
+    player.pressPlay();
+    EXPECT_EQ(bridge().getSelectedDateString(), "3/10/2026");
+}
+
+TEST(DailyChallenge, TheTenthTwentiethAndLastDayEachBringATrophy) {
+    const struct { int day, trophies; } cases[] = {{10, 1}, {20, 2}, {29, 3}};
+    for (const auto& [day, trophies] : cases) {
+        SCOPED_TRACE(day);
+        Player player({.time = {2028, 2, 29}});
+        solveDays({2028, 2, 1}, day - 1);
+        player.openCalendar();
+        EXPECT_EQ(player.countVisibleSprites(medal), trophies - 1);
+        player.playDay(day);
+        player.winAndReturn();
+        EXPECT_TRUE(player.findLabel(format("x%d", trophies - 1)));
+        player.wait(8.6f);
+        EXPECT_TRUE(player.findLabel(format("x%d", trophies)));
+        EXPECT_EQ(player.countVisibleSprites(medal), trophies);
+        EXPECT_EQ(player.timesPlayed("Trophy.mp3"), 1);
+    }
+}
+
+TEST(DailyChallenge, MonthsBrowseFromTheStartToToday) {
+    Player player({.time = {2028, 1, 15}});
+    player.setClock({2028, 3, 5});
+    player.openCalendar();
+    player.pressDay(6);
+    player.monthForward();
+    EXPECT_TRUE(player.frameIsOn(5)) << "nothing after today can be reached";
+
+    for (const auto& [month, length] : {std::pair{"February", " / 29"},
+                                        {"January", " / 31"},
+                                        {"December", " / 31"},
+                                        {"December", " / 31"}}) {
+        player.monthBack();
+        EXPECT_TRUE(player.findLabel(month) && player.findLabel(length)) << month;
+        EXPECT_FALSE(player.findSprite("SelectedChallengeFrame.webp"));
+    }
+    player.pressDay(31);
+    player.monthForward();
+    player.pressPlay();
+    EXPECT_EQ(bridge().getSelectedDateString(), "12/31/2027");
+}
+
+TEST(DailyChallenge, MidnightMakesTheOpenCalendarsTodayAPastDay) {
+    // Summer time begins in this night.
+    Player player({.time = {2026, 3, 28, 23, 59, 0}, .timeZone = "CET-1CEST,M3.5.0,M10.5.0/3"});
+    player.openCalendar();
+    player.advanceClock(4 * 3600);
+    player.pressPlay();
+    EXPECT_EQ(bridge().getSelectedDateString(), "3/28/2026");
+    EXPECT_EQ(store().get(keys::dailyChallengeRunde), 1);
+
+    player.openCalendar();
+    EXPECT_TRUE(player.findLabel(localized("redeal")));
+    player.playDay(29);
+    EXPECT_EQ(bridge().getSelectedDateString(), "3/29/2026");
+    EXPECT_EQ(store().get(keys::dailyChallengeRunde), 2);
+}
+
+TEST(DailyChallenge, EveryWayOutLeadsBackToTheTable) {
+    Player player({.device = devices::tablet});
+    const std::function<void()> exits[] = {[&] { player.pressText(localized("close")); },
+                                           [&] {
+                                               player.tap({5, 250});
+                                           },
+                                           [&] { player.pressBack(); }};
+    for (const auto& exit : exits) {
+        player.openCalendar();
+        player.pressText("March 10");
+        ASSERT_TRUE(player.calendarOpen()) << "a tap on the page itself does nothing";
+        exit();
+        EXPECT_FALSE(player.calendarOpen());
+        EXPECT_FALSE(player.findSprite("playBG.webp"));
+        EXPECT_TRUE(player.screen().barShown());
+        EXPECT_EQ(player.screen().layerState, LayerState::None);
+    }
+}
+
+TEST(DailyChallenge, TheReminderAsksForPermissionAndTheTrophyOpensItsBoard) {
+    Player player;
+    player.activity().answers["areNotiAllowed"] = false;
+    player.openCalendar();
+    player.pressPicture("donotAgainDisabled.webp");
+    EXPECT_TRUE(store().get(keys::dailyReminderEnabled));
+    EXPECT_EQ(player.openDialog(), DialogTag::NotificationPermission);
+    player.pressPicture("donotAgainEnabled.webp");
+    EXPECT_FALSE(store().get(keys::dailyReminderEnabled));
+
+    player.pressPicture("Trophy.webp");
+    EXPECT_TRUE(player.activity().received("showLeaderboardWithID(freecell.trophies)"));
+}
+
+TEST(DailyChallenge, APermissionRefusedInTheSettingsSwitchesTheReminderOff) {
+    Player player({.preset = [] {
+        store().set(keys::dailyReminderEnabled, true);
+        store().set(keys::SettingLocalNoti, false);
+    }});
+    player.activity().answers["areNotiAllowed"] = false;
+    player.openCalendar();
+    ASSERT_TRUE(player.findButton("donotAgainEnabled.webp"));
+    player.goBack();
+    player.openSettings();
+    player.pressRow("localNot");
+    player.answerDialog(0);
+    player.closeSettings();
+    player.openCalendar();
+    EXPECT_TRUE(player.findButton("donotAgainDisabled.webp"));
+}
+
+TEST(DailyChallenge, ThePageFitsATabletInLandscape) {
+    Player player({.device = devices::tablet, .landscape = true});
+    player.openCalendar();
+    EXPECT_LT(player.findSprite("HeaderBackgroundChall.webp")->worldBoundingBox().maxY(),
+              visibleSize().height);
+    EXPECT_GT(player.findButton("ButtonBackgroundRedSmall.webp")->worldBoundingBox().minY(), 0);
+}
+
+TEST(DailyChallenge, ThePageAndItsBackingMoveAwayFromACutoutTogether) {
+    Player player({.device = devices::longPhone});
+    store().set(keys::SettingBar, false);
+    player.openCalendar();
+    player.turnDevice();
+    natives::handleScreenCutouts(2);
+    player.step();
+    player.monthBack();
+    player.monthForward();
+    for (const char* picture : {"HeaderBackgroundChallQuer.webp", "playBG.webp"})
+        EXPECT_NEAR(player.findSprite(picture)->worldBoundingBox().center().x, visibleSize().width / 2 + 20,
+                    0.1);
+}
+
+} // namespace
+} // namespace tablebright::test

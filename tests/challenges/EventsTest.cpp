@@ -1,0 +1,185 @@
+#include "challenges/events/Medals.h"
+#include "harness/ChallengePlayer.h"
+#include "screen/menu/PlayMenu.h"
+
+namespace tablebright::test {
+namespace {
+
+constexpr const char* hallButton = "ButtonBackgroundGreenChal.webp";
+
+/// Event 6 runs from 1 to 10 April.
+class EventPlayer : public ChallengePlayer {
+public:
+    explicit EventPlayer(LocalTime time = {2026, 4, 2}, Edition edition = Edition::Klondike)
+        : ChallengePlayer({.edition = edition, .time = time}) {}
+
+    void openEvents() {
+        openPlayMenu();
+        press(screen().playMenu.eventTile.eventButton);
+    }
+    bool eventsOpen() { return findButton(hallButton) != nullptr; }
+
+    std::vector<Sprite*> sprites(std::string_view prefix) {
+        std::vector<Sprite*> found = shown<Sprite>();
+        std::erase_if(found,
+                      [prefix](const Sprite* sprite) { return !sprite->picture().starts_with(prefix); });
+        return found;
+    }
+
+    /// The medals are of 2001, 2002 and so on.
+    void openHallWith(int medals) {
+        std::string record;
+        for (int index = 0; index < medals; ++index)
+            record += format("06%04d-", 101 + index);
+        store().set(keys::eventsGewonnen, record);
+        openEvents();
+        pressPicture(hallButton);
+    }
+};
+
+TEST(Events, NineWinsUncoverThePostcardAndEnterTheHallOfFame) {
+    EventPlayer player;
+    player.openEvents();
+    for (int won = 0; won < 9; ++won) {
+        ASSERT_TRUE(player.findLabel(format("%d / 9", won)));
+        EXPECT_EQ(std::ssize(player.sprites("eventNotFinished_")), 9 - std::max(won - 1, 0));
+        player.wait(2.6f);
+        const auto tiles = player.sprites("eventNotFinished_");
+        ASSERT_EQ(std::ssize(tiles), 9 - won) << "the tile just won has flown off";
+        EXPECT_EQ(player.findSprite("event_marker.webp")->position(), tiles.front()->position());
+        player.pressPlay();
+        ASSERT_FALSE(player.eventsOpen());
+        player.winAndReturn();
+        while (player.openDialog())
+            player.answerDialog(0);
+    }
+
+    constexpr const char* medal = "medal_6_1.webp";
+    EXPECT_TRUE(player.shows("complete"));
+    EXPECT_FALSE(player.findButton(medal)) << "it takes no taps while it is presented";
+    player.wait(5.1f);
+    player.pressPicture(medal);
+    EXPECT_EQ(player.activity().count("showLeaderboardWithID"), 1);
+
+    player.pressPicture(hallButton);
+    player.press(player.findSprite(medal));
+    EXPECT_TRUE(player.findLabel("2026"));
+    player.wait(4.1f);
+    EXPECT_FALSE(player.findLabel("2026"));
+    player.pressPlay();
+    EXPECT_TRUE(player.shows("eventName_upcoming_6"));
+    player.pressPlay();
+    EXPECT_FALSE(player.eventsOpen());
+}
+
+TEST(Events, ThePyramidEditionPlaysThemToo) {
+    EventPlayer player({2026, 4, 2}, Edition::Pyramid);
+    player.openEvents();
+    player.pressPlay();
+    player.winAndReturn();
+    EXPECT_TRUE(player.findLabel("1 / 9"));
+    player.pressPlay();
+    player.settle();
+    EXPECT_EQ(player.board().height(column(1)), 7);
+    EXPECT_TRUE(store().get(keys::eventGameActive));
+}
+
+TEST(Events, AnEventIsAnnouncedBeginsAndEnds) {
+    EventPlayer player({2026, 3, 31, 23, 59, 45});
+    player.openEvents();
+    EXPECT_TRUE(player.shows("descriptionText_Soon"));
+    EXPECT_FALSE(player.findSprite("event_marker.webp"));
+    EXPECT_TRUE(player.waitUntil([&] { return !player.eventsOpen(); }, 20));
+
+    player.openEvents();
+    EXPECT_TRUE(player.shows("descriptionText_6"));
+    player.pressBack();
+
+    player.setClock({2026, 4, 10, 22, 59, 50});
+    player.openEvents();
+    EXPECT_TRUE(player.waitUntil([&] { return player.findLabel("01:00:00") != nullptr; }, 10));
+    EXPECT_TRUE(player.waitUntil([&] { return player.findLabel("59:59") != nullptr; }, 1.1f));
+
+    store().set(keys::currentCompletedEventLevel, 9);
+    player.setClock({2026, 4, 11});
+    player.wait(1.1f);
+    EXPECT_FALSE(player.eventsOpen());
+    player.screen().pushEvents();
+    EXPECT_TRUE(player.shows("descriptionText_0"));
+    EXPECT_TRUE(player.findLabel("--:--") && player.findLabel("0 / 9"));
+}
+
+TEST(Events, AnEventThatFollowsAnotherAtMidnightStartsFromNothing) {
+    EventPlayer player({2027, 2, 13});
+    player.wait(1.1f);
+    store().set(keys::currentCompletedEventLevel, 8);
+    player.openEvents();
+    ASSERT_TRUE(player.findLabel("8 / 9"));
+    player.setClock({2027, 2, 14});
+    player.wait(1.1f);
+    player.openEvents();
+    EXPECT_TRUE(player.shows("descriptionText_4") && player.findLabel("0 / 9"));
+    EXPECT_EQ(store().get(keys::currentCompletedEventLevel), 0);
+}
+
+TEST(Events, TheHallOfFameIsLeftTheWayItWasEntered) {
+    EventPlayer player;
+    player.openHallWith(0);
+    EXPECT_TRUE(player.findSprite("medal_0.webp"));
+    player.tap({3, 200});
+    EXPECT_TRUE(player.shows("descriptionText_HallOfFame")) << "the veil does nothing here";
+    player.pressBack();
+    EXPECT_TRUE(player.shows("descriptionText_6"));
+    player.tap({3, 200});
+    EXPECT_FALSE(player.eventsOpen());
+
+    player.wait(0.5f);
+    player.openSettings();
+    player.pressInList(player.label(localized("eventName_upcoming_HallOfFame")));
+    EXPECT_TRUE(player.shows("descriptionText_HallOfFame"));
+    player.pressPlay();
+    EXPECT_FALSE(player.eventsOpen());
+    EXPECT_FALSE(store().get(keys::eventGameActive));
+}
+
+TEST(Events, TheBackKeyClosesThemAfterADealHasArrivedUnderTheHallOfFame) {
+    EventPlayer player;
+    player.openHallWith(1);
+    player.application().pushAlertView(1, DialogTag::NewDealAfterSettings);
+    ASSERT_TRUE(player.eventsOpen());
+    player.pressBack();
+    EXPECT_FALSE(player.eventsOpen());
+    EXPECT_EQ(player.activity().count("closeApp"), 0);
+}
+
+TEST(Events, MoreThanTwelveMedalsScrollToTheLastOne) {
+    EventPlayer player;
+    for (const int medals : {12, 13, 100}) {
+        SCOPED_TRACE(medals);
+        player.openHallWith(medals);
+        const Sprite* first = player.sprites("medal_6").front();
+        const Vec2 start = first->worldBoundingBox().center();
+        for (int fling = 0; fling <= medals / 10; ++fling) {
+            player.drag(start - Vec2{0, 120}, start + Vec2{0, 20}, 4);
+            player.wait(2);
+        }
+        EXPECT_FALSE(player.findSprite("medalYearPlate.webp")) << "a drag is no tap";
+        EXPECT_EQ(first->worldBoundingBox().center().y > start.y + 1, medals > 12);
+        player.press(player.sprites("medal_6").back());
+        EXPECT_TRUE(player.findLabel(std::to_string(2000 + medals)));
+        player.pressPlay();
+        player.pressText(localized("close"));
+    }
+}
+
+TEST(Events, DamagedHallOfFameEntriesAreSkipped) {
+    EXPECT_EQ(parseHallOfFame("050125-xx0125-030125-000126-170126-12--+10126-160126"),
+              (std::vector<Medal>{{5, 125}, {16, 126}}));
+    std::string tooMany;
+    for (int index = 0; index < 101; ++index)
+        tooMany += "010125-";
+    EXPECT_EQ(parseHallOfFame(tooMany).size(), 100u);
+}
+
+} // namespace
+} // namespace tablebright::test
