@@ -1,0 +1,134 @@
+#include "engine/graphics/DrawList.h"
+#include "harness/Celebrations.h"
+#include "screen/MenuController.h"
+#include "table/TableTop.h"
+#include "table/rules/Rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tablebright::test {
+namespace {
+
+bool wonFlowStarted() {
+    return TestApp::screen().winBurst || TestApp::screen().wonPanel;
+}
+
+/// The layer that a celebration runs on draws nothing but trails once its hint is gone.
+int trailCount() {
+    int trails = 0;
+    WinAnimation::sharedInstance()->forEachInDrawingOrder(
+        [&](Node& node) { trails += dynamic_cast<Sprite*>(&node) ? 1 : 0; });
+    return trails;
+}
+
+void expectFreshDeal(TestGame& game) {
+    game.settle();
+    game.wait(15);
+    EXPECT_FALSE(WinAnimation::sharedInstance());
+    EXPECT_FALSE(wonFlowStarted());
+    for (const Card* card : game.table().cards()) {
+        ASSERT_EQ(card->position(), game.table().tableTop().home(*card));
+        ASSERT_EQ(card->opacity(), 255);
+        ASSERT_TRUE(card->isRunning());
+    }
+    EXPECT_EQ(game.table().tableTop().placeholders().front()->opacity(), 255);
+}
+
+TEST(WinAnimation, TheFirstWinIsTheCascadeAndLaterOnesNeverRepeat) {
+    TestGame game(oneMoveFromTheWin(), {.preset = [] { store().set(keys::lastAnimation, 3); }});
+    game.win();
+    EXPECT_EQ(store().get(keys::lastAnimation), 3);
+    EXPECT_EQ(store().get(keys::FirstAnimationCheck), "Magic");
+
+    std::map<int, int> drawn;
+    for (int draw = 0; draw < 4000; ++draw)
+        ++drawn[static_cast<int>(drawCelebrationType(7))];
+    EXPECT_EQ(drawn.size(), 18);
+    EXPECT_FALSE(drawn.contains(7) || drawn.contains(16));
+    EXPECT_NEAR(drawn[3], 2 * 4000 / 19, 60);
+}
+
+TEST(WinAnimation, SwitchedOffItLeavesTheCardsAndGoesStraightOn) {
+    TestGame game(oneMoveFromTheWin(), {.preset = [] { store().set(keys::SettingNoWonAnimation, true); }});
+    game.win();
+    const Vec2 home = game.card("KD").position();
+    EXPECT_TRUE(game.waitUntil(wonFlowStarted, 0.8f));
+    game.wait(3);
+    EXPECT_EQ(game.card("KD").position(), home);
+    EXPECT_EQ(game.card("KD").opacity(), 0);
+}
+
+TEST(WinAnimation, AGameClosedMeanwhileResumesOneMoveBeforeItsWin) {
+    TestGame game({.preset = [] { store().set(keys::SettingAutoComplete, true); }});
+    game.play(winningLine("first"));
+    const int moves = game.table().getUndoState();
+    ASSERT_TRUE(game.waitUntil([&] { return game.table().getGewonnen(); }));
+    game.step();
+    game.killAndRestart();
+    EXPECT_EQ(game.table().getUndoState(), moves - 1);
+    EXPECT_TRUE(anyBlocked(game.board()));
+}
+
+TEST(WinAnimation, TheCascadeBatchesItsTrailsAndStopsMakingThemWhenTheCardsHaveLeft) {
+    Celebrating game(CelebrationType::Cascade);
+    game.wait(1);
+    const std::size_t drawCalls = game.engine().draw().batches.size();
+    game.wait(9);
+    EXPECT_GT(trailCount(), 100);
+    EXPECT_LE(game.engine().draw().batches.size(), drawCalls + 3);
+    game.wait(12);
+    EXPECT_EQ(trailCount(), 0);
+}
+
+struct EveryCelebration : testing::TestWithParam<CelebrationType> {};
+
+TEST_P(EveryCelebration, EndsInOneWonFlowAtItsTime) {
+    const std::map<int, float> lengths{{1, 6.85f},  {2, 10.35f}, {3, 15.9f}, {4, 5.445f},
+                                       {5, 6.315f}, {6, 15.9f},  {7, 9},     {8, 9},
+                                       {9, 9},      {10, 9},     {11, 10},   {12, 7.5f}};
+    const auto listed = lengths.find(static_cast<int>(GetParam()));
+    Celebrating game(GetParam());
+    game.wait((listed == lengths.end() ? 8 : listed->second) - 0.1f);
+    EXPECT_FALSE(wonFlowStarted());
+    EXPECT_TRUE(game.waitUntil(wonFlowStarted, 0.2f));
+    game.wait(5);
+    EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
+    EXPECT_TRUE(
+        std::ranges::all_of(game.table().cards(), [](const Card* card) { return card->opacity() == 0; }));
+}
+
+TEST_P(EveryCelebration, ATouchAndATurnBringThePanelOnce) {
+    Celebrating game(GetParam());
+    game.step(randomInt(0, 5 * framesPerSecond));
+    if (static_cast<int>(GetParam()) % 2 == 0)
+        game.tap(visibleSize().center());
+    else
+        game.turnDevice();
+    EXPECT_TRUE(wonFlowStarted());
+    game.turnDevice();
+    game.wait(16);
+    EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
+    EXPECT_EQ(store().get(keys::AllWins), 1);
+}
+
+TEST_P(EveryCelebration, AReplayEndsItAndBringsTheTableBack) {
+    Celebrating game(GetParam());
+    game.wait(5);
+    game.table().replayGame();
+    expectFreshDeal(game);
+}
+
+TEST_P(EveryCelebration, ANewDealEndsIt) {
+    Celebrating game(GetParam());
+    game.wait(5);
+    TestApp::screen().pushNewGameWithoutChallenge();
+    expectFreshDeal(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinAnimation, EveryCelebration, testing::ValuesIn(allCelebrations()),
+                         [](const auto& test) { return std::to_string(static_cast<int>(test.param)); });
+
+} // namespace
+} // namespace tablebright::test
