@@ -1,0 +1,108 @@
+// Renders the scenes to PNG files, in a folder for each device, orientation and language.
+#include "gallery/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace tablebright::test {
+namespace {
+
+constexpr const char* usage = R"(Usage: scripts/gallery [OUTDIR] [OPTION]...
+Renders every screen and popup to PNG files under OUTDIR (build/gallery).
+
+  --scene TEXT     only the scenes with this in their name
+  --device TEXT    only the devices that begin with this: phone, long-phone, tablet or
+                   large-tablet, followed by -portrait or -landscape
+  --language CODE  the device's language (en)
+  --edition NAME   freecell (the default), klondike, spider or pyramid
+  --size PIXELS    the shorter side of each picture (880)
+)";
+
+const std::map<std::string, Edition> editions{{"freecell", Edition::FreeCell},
+                                              {"klondike", Edition::Klondike},
+                                              {"spider", Edition::Spider},
+                                              {"pyramid", Edition::Pyramid}};
+
+struct Options {
+    std::string folder = "build/gallery";
+    std::string scene;
+    std::string device;
+    std::string language = "en";
+    std::string edition = "freecell";
+    std::string size = "880";
+};
+
+std::optional<Options> parse(std::span<char*> arguments) {
+    Options options;
+    const std::map<std::string_view, std::string*> values{{"--scene", &options.scene},
+                                                          {"--device", &options.device},
+                                                          {"--language", &options.language},
+                                                          {"--edition", &options.edition},
+                                                          {"--size", &options.size}};
+    for (auto word = arguments.begin(); word != arguments.end(); ++word) {
+        if (**word != '-')
+            options.folder = *word;
+        else if (const auto value = values.find(*word); value != values.end() && ++word != arguments.end())
+            *value->second = *word;
+        else
+            return std::nullopt;
+    }
+    return editions.contains(options.edition) ? std::optional(options) : std::nullopt;
+}
+
+std::vector<Camera> cameras(const Options& options) {
+    std::vector<Camera> chosen;
+    for (const TestDevice& device : devices::all) {
+        for (const bool landscape : {false, true}) {
+            const std::string name = format("%s-%s", device.name, landscape ? "landscape" : "portrait");
+            if (name.starts_with(options.device))
+                chosen.push_back({{.device = device,
+                                   .landscape = landscape,
+                                   .edition = editions.at(options.edition),
+                                   .language = options.language},
+                                  format("%s/%s-%s", options.folder, name, options.language),
+                                  std::clamp(std::atoi(options.size.c_str()), 32, 2048)});
+        }
+    }
+    return chosen;
+}
+
+bool render(const Options& options) {
+    bool any = false;
+    for (const Camera& camera : cameras(options)) {
+        std::cout << camera.folder << std::endl;
+        std::filesystem::create_directories(camera.folder);
+        for (const auto& [name, visit] : galleryScenes()) {
+            if (name.find(options.scene) == std::string_view::npos)
+                continue;
+            SCOPED_TRACE(name);
+            visit(camera);
+            any = true;
+        }
+    }
+    if (!any)
+        std::cerr << "There is no such scene or device.\n";
+    return any && !testing::UnitTest::GetInstance()->Failed();
+}
+
+} // namespace
+
+void Camera::shoot(TestApp& app, std::string_view name) const {
+    const float shortSide = std::min(visibleSize().width, visibleSize().height);
+    app.screenshot(format("%s/%s.png", folder, name), static_cast<float>(shortSidePixels) / shortSide);
+}
+
+} // namespace tablebright::test
+
+int main(int count, char** arguments) {
+    using namespace tablebright::test;
+    const auto options = parse({arguments + 1, arguments + count});
+    if (!options) {
+        std::cerr << usage;
+        return 2;
+    }
+    return render(*options) ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+// Checks that the screens with scrolling text have in common.
+#pragma once
+
+#include "harness/TestApp.h"
+#include "ui/ScrollList.h"
+
+namespace tablebright::test {
+
+/// Runs `check` with each language file loaded in turn. Screens built inside it speak that language.
+void forEachLanguage(const std::function<void()>& check);
+
+/// Scrolls to the end and answers where on the screen the lowest shown label is.
+Rect lastLineAtEnd(ui::ScrollList& list);
+
+/// Opens and closes a screen a hundred times, and fails when nodes or textures pile up.
+void expectNothingLeftBehind(TestApp& app, const std::function<void()>& openAndClose);
+
+} // namespace tablebright::test

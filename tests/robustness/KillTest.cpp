@@ -1,0 +1,164 @@
+// A real process plays until SIGKILL ends it, and the next one takes up its store.
+#include "harness/TestGame.h"
+#include "robustness/trials/Dice.h"
+#include "robustness/trials/Moves.h"
+#include "screen/MenuController.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tablebright::test {
+namespace {
+
+/// What the player would miss if it were lost.
+struct Progress {
+    /// Empty for a deal that has not been begun.
+    std::optional<Board> board;
+    int moves = 0;
+    int points = 0;
+    int totalMoves = 0;
+    int playedGames = 0;
+
+    static Progress of(const TestGame& game) {
+        const MenuController& screen = TestApp::screen();
+        const bool begun = screen.moves > 0 || game.table().getUndoState() > 0;
+        return {begun ? std::optional(game.board()) : std::nullopt, screen.moves, screen.points,
+                store().get(keys::totalMoves), store().get(keys::playedGames)};
+    }
+
+    Progress afterMove(const Board& reached, int scored) const {
+        return {reached, moves + 1, points + scored, totalMoves + 1, playedGames};
+    }
+
+    Progress afterNewDeal() const { return {{}, 0, 0, totalMoves, playedGames + (board ? 1 : 0)}; }
+
+    std::string line() const {
+        std::string text =
+            format("%d moves, %d points; in all %d moves, %d games:", moves, points, totalMoves, playedGames);
+        for (const Spot spot : board ? board->spots() : std::vector<Spot>{})
+            text += format(" %s@%d", toText(board->at(spot)), static_cast<int>(spot.pile));
+        return text;
+    }
+};
+
+/// Lives in the child process. It reports where it resumed; then, for each action, where that will lead and
+/// afterwards where it has led.
+class DoomedPlayer {
+public:
+    DoomedPlayer(const std::string& dataDirectory, unsigned seed, int pipe)
+        : game_({.seed = seed, .dataDirectory = dataDirectory}), dice_(seed), pipe_(pipe) {}
+
+    [[noreturn]] void play() {
+        report(progress());
+        while (true) {
+            const auto moves = legalMoves(game_.board());
+            if (moves.empty() || dice_.oneIn(20))
+                act(progress().afterNewDeal(), [this] { dealNewGame(); });
+            else
+                moveAndMaybeUndo(dice_.pick(moves));
+        }
+    }
+
+private:
+    Progress progress() const { return Progress::of(game_); }
+
+    void report(const Progress& progress) const {
+        const std::string line = progress.line() + "\n";
+        if (write(pipe_, line.data(), line.size()) < 0)
+            _exit(1);
+    }
+
+    void act(const Progress& outcome, const std::function<void()>& action) {
+        report(outcome);
+        action();
+        game_.settle();
+        report(progress());
+    }
+
+    void moveAndMaybeUndo(const WrittenMove& move) {
+        const Board before = game_.board();
+        Board after = before;
+        after.apply(resolve(before, move));
+        TestApp::screen().collapseBar();
+        act(progress().afterMove(after, move.target == home ? 10 : 0),
+            [&] { game_.drag(move.card, move.target); });
+        if (move.target != home && dice_.oneIn(4))
+            act(progress().afterMove(before, 0), [&] { game_.table().pushUndoFunc(); });
+    }
+
+    void dealNewGame() {
+        TestApp::screen().pushNewGameWithoutChallenge();
+        game_.step();
+    }
+
+    TestGame game_;
+    Dice dice_;
+    int pipe_;
+};
+
+/// Starts a player, kills it a moment after its `reportsToAwait`-th report, and answers all of its reports.
+std::vector<std::string> liveAndDie(const std::string& dataDirectory, unsigned seed, int reportsToAwait,
+                                    int microseconds) {
+    int ends[2]{};
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0)
+        throw std::runtime_error("Cannot start a process");
+    if (child == 0) {
+        close(ends[0]);
+        // Whatever it throws must not unwind into the parent's test.
+        [&]() noexcept { DoomedPlayer(dataDirectory, seed, ends[1]).play(); }();
+    }
+    close(ends[1]);
+
+    std::vector<std::string> reports;
+    std::string line;
+    for (char letter = 0; read(ends[0], &letter, 1) == 1;) {
+        if (letter != '\n') {
+            line += letter;
+            continue;
+        }
+        reports.push_back(std::exchange(line, {}));
+        if (std::ssize(reports) == reportsToAwait) {
+            usleep(static_cast<useconds_t>(microseconds));
+            kill(child, SIGKILL);
+        }
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The player died by itself.";
+    return reports;
+}
+
+class Killed : public testing::TestWithParam<unsigned> {};
+
+TEST_P(Killed, TheGameResumesAtTheLastFinishedMoveWithItsStatistics) {
+    constexpr unsigned kills = 25;
+    const TemporaryDirectory data;
+    Dice dice(GetParam());
+    std::string finished = Progress{}.line();
+    std::string underWay = finished;
+
+    for (unsigned life = 0; life <= kills && !HasFailure(); ++life) {
+        SCOPED_TRACE(format("after %d kills", life));
+        const int reportsToAwait = dice.between(1, 8);
+        const auto reports =
+            liveAndDie(data.path(), GetParam() * 100 + life, reportsToAwait, dice.between(0, 40'000));
+        ASSERT_FALSE(reports.empty());
+        if (reports.front() != underWay) {
+            ASSERT_EQ(reports.front(), finished) << "Under way was: " << underWay;
+        }
+        for (std::size_t outcome = 2; outcome < reports.size(); outcome += 2)
+            ASSERT_EQ(reports[outcome], reports[outcome - 1]) << "An action did not lead where it should.";
+        finished = reports[(reports.size() - 1) / 2 * 2];
+        underWay = reports.back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Killed, testing::Range(1U, 9U));
+
+} // namespace
+} // namespace tablebright::test

@@ -1,0 +1,59 @@
+// A virtual display on which the game runs as a player would start it.
+#pragma once
+
+#include "harness/TestEngine.h"
+
+#include <sys/types.h>
+
+namespace tablebright::test {
+
+/// A child process, which does not outlive the object.
+class Process {
+public:
+    Process(std::vector<std::string> command, const std::string& outputPath);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    void signal(int number) const;
+    /// Empty while the process runs.
+    std::optional<int> exitCode();
+    int waitForExit();
+
+private:
+    pid_t id_ = 0;
+    std::optional<int> exitCode_;
+};
+
+/// Polls in real time, and answers whether `done` came to hold.
+bool eventually(const std::function<bool()>& done, double seconds);
+
+/// The game's window fills the display, and is a tablet in landscape.
+class Desktop {
+public:
+    Desktop();
+
+    /// Runs ./play, and returns once the window shows.
+    void startGame();
+    Process& game() { return game_.value(); }
+    /// Everything the game has printed in this run.
+    std::string output() const;
+    /// What is on the disk right now.
+    std::unique_ptr<SettingsStore> readStore() const;
+
+    // Real X input, at points of the running test engine's scene.
+
+    void click(Vec2 point);
+    void drag(Vec2 from, Vec2 to);
+    void pressEscape();
+
+private:
+    void xdotool(const std::string& arguments);
+
+    TemporaryDirectory folder_;
+    Process server_;
+    std::string display_;
+    std::optional<Process> game_;
+};
+
+} // namespace tablebright::test

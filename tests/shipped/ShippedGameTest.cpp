@@ -1,0 +1,90 @@
+// The game as it ships: ./play, the JVM, a window and the mouse. A twin on the test engine plays the same
+// game a step ahead and shows where to click; the settings file shows what came of it.
+#include "harness/TestGame.h"
+#include "shipped/Desktop.h"
+#include "table/rules/Rules.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace tablebright::test {
+namespace {
+
+struct ShippedGame : testing::Test {
+    using Outcome = std::function<bool(const SettingsStore&)>;
+
+    /// The real game ignores input while it is busy, so the input is repeated until it has had its effect.
+    void insist(const std::function<void()>& input, const Outcome& outcome) {
+        for (int attempt = 0; attempt < 15; ++attempt) {
+            input();
+            if (eventually([&] { return outcome(*desktop.readStore()); }, 4))
+                return;
+        }
+        throw std::runtime_error("The game did not react. It printed:\n" + desktop.output());
+    }
+
+    void clickCaption(std::string_view key, const Outcome& outcome) {
+        twin.wait(2);
+        const Label* caption = twin.findLabel(localized(key));
+        ASSERT_NE(caption, nullptr) << key;
+        const Vec2 point = caption->worldBoundingBox().center();
+        twin.tap(point);
+        insist([&] { desktop.click(point); }, outcome);
+    }
+
+    void play(const WrittenMove& move) {
+        const Vec2 from = twin.grip(move.card);
+        const Vec2 to = twin.hold(move.card, move.target);
+        twin.touchUp(to);
+        twin.settle();
+        insist([&] { desktop.drag(from, to); },
+               [&](const auto& disk) { return disk.get(keys::UndoCounter) == twin.table().getUndoState(); });
+    }
+
+    void restart() {
+        desktop.game().signal(SIGTERM);
+        EXPECT_EQ(desktop.game().waitForExit(), 128 + SIGTERM);
+        expectNoComplaints();
+        desktop.startGame();
+    }
+
+    void expectNoComplaints() const {
+        EXPECT_THAT(desktop.output(), Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
+    }
+
+    TestGame twin{{.device = devices::tablet, .landscape = true, .consented = false}};
+    Desktop desktop;
+};
+
+TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
+    desktop.startGame();
+    clickCaption("OK", [](const auto& disk) { return disk.get(keys::SettingGDPR); });
+    clickCaption("CloseNew", [](const auto& disk) { return !disk.get(keys::firstAd).empty(); });
+    twin.wait(2);
+
+    for (const WrittenMove& move : winningLine("first")) {
+        play(move);
+        if (twin.table().getUndoState() == 10)
+            restart();
+        if (!anyBlocked(twin.board()))
+            break;
+    }
+    clickCaption("AlertYes", [](const auto& disk) { return disk.get(keys::AllWins) == 1; });
+    insist(
+        [&] {
+            desktop.click({256, 100});
+        },
+        [](const auto& disk) { return disk.get(keys::KartenArray).empty(); });
+
+    restart();
+    insist([] {}, [](const auto& disk) { return !disk.get(keys::KartenArray).empty(); });
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
+    EXPECT_EQ(desktop.readStore()->get(keys::AllWins), 1);
+    expectNoComplaints();
+}
+
+} // namespace
+} // namespace tablebright::test
