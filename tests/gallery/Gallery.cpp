@@ -18,6 +18,7 @@ Renders every screen and popup to PNG files under OUTDIR (build/gallery).
                    large-tablet, followed by -portrait or -landscape
   --language CODE  the device's language (en)
   --edition NAME   freecell (the default), klondike, spider or pyramid
+  --hand SIDE      right (the default) or left
   --size PIXELS    the shorter side of each picture (880)
 )";
 
@@ -33,15 +34,14 @@ struct Options {
     std::string language = "en";
     std::string edition = "freecell";
     std::string size = "880";
+    std::string hand = "right";
 };
 
 std::optional<Options> parse(std::span<char*> arguments) {
     Options options;
-    const std::map<std::string_view, std::string*> values{{"--scene", &options.scene},
-                                                          {"--device", &options.device},
-                                                          {"--language", &options.language},
-                                                          {"--edition", &options.edition},
-                                                          {"--size", &options.size}};
+    const std::map<std::string_view, std::string*> values{
+        {"--scene", &options.scene},     {"--device", &options.device}, {"--language", &options.language},
+        {"--edition", &options.edition}, {"--size", &options.size},     {"--hand", &options.hand}};
     for (auto word = arguments.begin(); word != arguments.end(); ++word) {
         if (**word != '-')
             options.folder = *word;
@@ -50,21 +50,25 @@ std::optional<Options> parse(std::span<char*> arguments) {
         else
             return std::nullopt;
     }
-    return editions.contains(options.edition) ? std::optional(options) : std::nullopt;
+    const bool knownHand = options.hand == "right" || options.hand == "left";
+    return editions.contains(options.edition) && knownHand ? std::optional(options) : std::nullopt;
 }
 
 std::vector<Camera> cameras(const Options& options) {
     std::vector<Camera> chosen;
+    const bool leftHand = options.hand == "left";
     for (const TestDevice& device : devices::all) {
         for (const bool landscape : {false, true}) {
             const std::string name = format("%s-%s", device.name, landscape ? "landscape" : "portrait");
             if (name.starts_with(options.device))
-                chosen.push_back({{.device = device,
-                                   .landscape = landscape,
-                                   .edition = editions.at(options.edition),
-                                   .language = options.language},
-                                  format("%s/%s-%s", options.folder, name, options.language),
-                                  std::clamp(std::atoi(options.size.c_str()), 32, 2048)});
+                chosen.push_back(
+                    {withStored({{"SettingLeft", leftHand}, {"TmpSettingLeft", leftHand}},
+                                {.device = device,
+                                 .landscape = landscape,
+                                 .edition = editions.at(options.edition),
+                                 .language = options.language}),
+                     format("%s/%s-%s%s", options.folder, name, options.language, leftHand ? "-left" : ""),
+                     std::clamp(std::atoi(options.size.c_str()), 32, 2048)});
         }
     }
     return chosen;

@@ -36,7 +36,11 @@ void storeAll(const StoredNumbers& values) {
 }
 
 AppSetup withStored(StoredNumbers values, AppSetup setup) {
-    setup.preset = [values = std::move(values)] { storeAll(values); };
+    setup.preset = [values = std::move(values), earlier = std::move(setup.preset)] {
+        if (earlier)
+            earlier();
+        storeAll(values);
+    };
     return setup;
 }
 

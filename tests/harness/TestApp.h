@@ -61,7 +61,7 @@ struct AppSetup {
 /// Numbers and switches, by the names of their keys.
 using StoredNumbers = std::map<std::string, int>;
 void storeAll(const StoredNumbers& values);
-/// The setup with these values as its preset.
+/// The setup with these values added to its preset.
 AppSetup withStored(StoredNumbers values, AppSetup setup = {});
 
 class TestApp : public TestEngine {
