@@ -216,6 +216,28 @@ void events(const Camera& camera) {
     player.pressPicture("ButtonBackgroundGreenChal.webp");
     player.wait(1);
     camera.shoot(player, "events-hall-of-fame");
+
+    // More than three rows, dragged down.
+    std::string record;
+    for (int index = 0; index < 30; ++index)
+        record += format("%02d0126-", 1 + index % 16);
+    store().set(keys::eventsGewonnen, record);
+    player.pressPlay();
+    player.pressPicture("ButtonBackgroundGreenChal.webp");
+    const Vec2 middle = visibleSize().center();
+    player.drag(middle, middle + Vec2{0, 150}, 4);
+    player.wait(0.5f);
+    camera.shoot(player, "events-hall-of-fame-scrolled");
+
+    // The completed event's Play button closes the screen. The next event begins tomorrow.
+    player.pressPlay();
+    player.pressPlay();
+    player.setClock({2026, 6, 7, 12});
+    player.wait(1.1f);
+    player.openPlayMenu();
+    player.press(player.screen().playMenu.eventTile.eventButton);
+    player.wait(1);
+    camera.shoot(player, "events-soon");
 }
 
 void celebrations(const Camera& camera) {
