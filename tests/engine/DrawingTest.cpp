@@ -164,6 +164,21 @@ TEST_F(Drawing, ALabelMeasuresTwiceWhatIsSeen) {
     EXPECT_EQ(label.height(), 0);
 }
 
+TEST_F(Drawing, AFontsFileNameGivesItsWeightAndSlant) {
+    const auto inkOf = [&](const std::string& file) {
+        return scene.add<Label>({}, "Tablebright", TextStyle{.font = "/system/fonts/" + file, .size = 20})
+            .inkBounds();
+    };
+    const Rect medium = inkOf("Roboto-Medium.ttf");
+    const Rect mediumItalic = inkOf("Roboto-MediumItalic.ttf");
+    EXPECT_GT(inkOf("Roboto-Bold.ttf").size.width, medium.size.width);
+    EXPECT_GT(inkOf("SEC-Bold.ttf").size.width, medium.size.width);
+    EXPECT_EQ(inkOf("SEC-Medium.ttf"), medium);
+    EXPECT_NE(mediumItalic, medium);
+    EXPECT_EQ(inkOf("SourceSansPro-SemiBoldItalic.ttf"), mediumItalic);
+    EXPECT_NE(inkOf("SourceSansPro-BoldItalic.ttf"), mediumItalic);
+}
+
 TEST_F(Drawing, TextShrinksIntoItsBoxInEveryScript) {
     const TextStyle style{.size = 30, .box = {20, 8}, .align = Align::Center, .shrink = true};
     for (const char* text : {"Einstellungen", "one two three four", "الإعدادات العامة", "每日挑战和活动"}) {
