@@ -80,6 +80,10 @@ TEST_F(Drawing, ALayerStandsOnItsCornerButScalesAboutItsMiddle) {
     layer.setPosition(100, 100);
     layer.setScale(2);
     EXPECT_EQ(layer.boundingBox(), (Rect{{75, 75}, {100, 100}}));
+
+    const auto& screen = scene.add<ColorLayer>({}, green);
+    EXPECT_EQ(screen.boundingBox(), (Rect{{0, 0}, {200, 200}}));
+    EXPECT_EQ(scene.add<Layer>({}).boundingBox(), screen.boundingBox());
 }
 
 TEST_F(Drawing, SpritesOfOneTextureShareADrawCall) {
