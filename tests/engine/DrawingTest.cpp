@@ -110,6 +110,9 @@ TEST_F(Drawing, TheLastSheetWinsAndReloadingALiveOneDecodesNothing) {
     card.setPicture("card");
     EXPECT_EQ(seenAt(50, 50), blue);
     EXPECT_EQ(pictures().decodeCount(), 1);
+
+    card.setPicture("button.png");
+    EXPECT_EQ(card.contentSize(), Size(20, 10));
 }
 
 TEST_F(Drawing, AFinePatternDrawnSmallBlendsEvenly) {
