@@ -51,6 +51,8 @@ inline constexpr const char* termsOfUsePage = "https://www.example.com/terms";
 inline constexpr const char* socialMediaPage = "https://social.example.com/tablebright";
 inline constexpr const char* supportAddress = "support@example.com";
 
+/// The publisher, to whom the support mail entrusts the player's details.
+inline constexpr const char* makerName = "Quorvane";
 inline constexpr const char* makerLine = "Made by Quorvane";
 /// The About page: two lines for development, then Android, sound design and special thanks.
 inline constexpr std::array<const char*, 5> creditLines{

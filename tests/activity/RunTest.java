@@ -32,6 +32,7 @@ final class RunTest extends SuperAppActivity {
                         "the run");
             Expect.same(true, Files.size(data.path.resolve("settings.db")) > 0, "the store is on the disk");
             aSecondCopyIsTurnedAway(data.path);
+            withoutADisplayItSaysSoAndEnds();
         } catch (IOException | InterruptedException failure) {
             throw new AssertionError(failure);
         }
@@ -107,12 +108,26 @@ final class RunTest extends SuperAppActivity {
     }
 
     private static void aSecondCopyIsTurnedAway(Path data) throws IOException, InterruptedException {
-        String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
-        Process second = new ProcessBuilder(java, "-cp", System.getProperty("java.class.path"),
-                                            SuperAppActivity.class.getName(), "--data-dir", data.toString())
-                             .start();
+        Process second = anotherCopy(data).start();
         Expect.same(true, new String(second.getErrorStream().readAllBytes()).contains("already running"),
                     "its message");
         Expect.same(1, second.waitFor(), "its exit code");
+    }
+
+    private static void withoutADisplayItSaysSoAndEnds() throws IOException, InterruptedException {
+        try (ScratchDirectory data = new ScratchDirectory()) {
+            ProcessBuilder copy = anotherCopy(data.path);
+            copy.environment().keySet().removeAll(List.of("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"));
+            Process game = copy.start();
+            Expect.same("Tablebright: There is no display to open a window on.\n",
+                        new String(game.getErrorStream().readAllBytes()), "its message");
+            Expect.same(1, game.waitFor(), "its exit code");
+        }
+    }
+
+    private static ProcessBuilder anotherCopy(Path data) {
+        String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
+        return new ProcessBuilder(java, "-cp", System.getProperty("java.class.path"),
+                                  SuperAppActivity.class.getName(), "--data-dir", data.toString());
     }
 }

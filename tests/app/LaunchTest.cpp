@@ -1,4 +1,5 @@
 #include "app/SplashScene.h"
+#include "engine/jni/StartEntry.h"
 #include "harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,17 @@ TEST(Launch, WithoutTheActivityTheGameStartsOnDefaults) {
     EXPECT_EQ(localization().fileName(), "en.json");
     EXPECT_EQ(bridge().getMonthName(7), "Jan");
     EXPECT_EQ(bridge().device().androidApiLevel, 29);
+}
+
+TEST(Launch, LoadingTheLibraryAgainLeavesOnlyTheNewerApplication) {
+    const TestEngine app;
+    // Nothing asks the virtual machine before the launch.
+    JavaVM vm{};
+    engine::jni::startEntry(vm);
+    const GameApplication* first = GameApplication::current();
+    engine::jni::startEntry(vm);
+    const GameApplication* second = GameApplication::current();
+    EXPECT_TRUE(first && second && second != first);
 }
 
 TEST(Splash, StartsTheAdsOnlyWithConsentAndHandsOverAfterTwoSeconds) {

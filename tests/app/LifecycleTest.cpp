@@ -78,6 +78,18 @@ TEST(Lifecycle, OnlyYesToTheNewDealQuestionDealsAgain) {
     EXPECT_FALSE(store().get(keys::KartenArray) == firstDeal);
 }
 
+TEST(Lifecycle, AnswersForTheClosedSettingsAreDropped) {
+    TestApp app({.preset = [] { store().set(keys::gesamtVegas, 7); }});
+    app.wait(3);
+    const StoredValues before = store().values();
+    for (const DialogTag tag : {DialogTag::ResetVegas, DialogTag::NotificationPermission,
+                                DialogTag::WithdrawConsent, DialogTag::PhotoRefused}) {
+        for (const int button : {0, 1})
+            natives::pushDialogButton(button, tag);
+    }
+    EXPECT_EQ(store().values(), before);
+}
+
 TEST(Lifecycle, AClosedInterstitialBringsTimeAndSoundBack) {
     TestApp app;
     director().pause();

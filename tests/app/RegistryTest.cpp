@@ -97,6 +97,17 @@ TEST(Registry, AnOlderStoreKeepsWhatItHasAndGainsWhatItLacks) {
                   {"GameMode", 1}});
 }
 
+TEST(Registry, AnOlderStoreWithoutItsEditionLosesOnlyItsGameCount) {
+    const TestApp app = launched(Edition::FreeCell, [] {
+        for (const auto marker : {keys::Version1, keys::Version6})
+            store().set(marker, "test");
+        store().set(keys::playedGames, 70);
+        store().set(keys::AllWins, 30);
+    });
+    EXPECT_EQ(storedEdition(), Edition::FreeCell);
+    expectStored({{"playedGames", 0}, {"AllWins", 30}});
+}
+
 TEST(Registry, ALaterLaunchLeavesThePlayersValuesAlone) {
     TestApp app = launched(Edition::FreeCell);
     for (const auto& [key, value] : StoredValues(store().values())) {

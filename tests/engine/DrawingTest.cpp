@@ -80,6 +80,10 @@ TEST_F(Drawing, ALayerStandsOnItsCornerButScalesAboutItsMiddle) {
     layer.setPosition(100, 100);
     layer.setScale(2);
     EXPECT_EQ(layer.boundingBox(), (Rect{{75, 75}, {100, 100}}));
+
+    const auto& screen = scene.add<ColorLayer>({}, green);
+    EXPECT_EQ(screen.boundingBox(), (Rect{{0, 0}, {200, 200}}));
+    EXPECT_EQ(scene.add<Layer>({}).boundingBox(), screen.boundingBox());
 }
 
 TEST_F(Drawing, SpritesOfOneTextureShareADrawCall) {
@@ -106,6 +110,9 @@ TEST_F(Drawing, TheLastSheetWinsAndReloadingALiveOneDecodesNothing) {
     card.setPicture("card");
     EXPECT_EQ(seenAt(50, 50), blue);
     EXPECT_EQ(pictures().decodeCount(), 1);
+
+    card.setPicture("button.png");
+    EXPECT_EQ(card.contentSize(), Size(20, 10));
 }
 
 TEST_F(Drawing, AFinePatternDrawnSmallBlendsEvenly) {
@@ -162,6 +169,21 @@ TEST_F(Drawing, ALabelMeasuresTwiceWhatIsSeen) {
     EXPECT_GE(label.height(), 3 * oneLine);
     label.setText("");
     EXPECT_EQ(label.height(), 0);
+}
+
+TEST_F(Drawing, AFontsFileNameGivesItsWeightAndSlant) {
+    const auto inkOf = [&](const std::string& file) {
+        return scene.add<Label>({}, "Tablebright", TextStyle{.font = "/system/fonts/" + file, .size = 20})
+            .inkBounds();
+    };
+    const Rect medium = inkOf("Roboto-Medium.ttf");
+    const Rect mediumItalic = inkOf("Roboto-MediumItalic.ttf");
+    EXPECT_GT(inkOf("Roboto-Bold.ttf").size.width, medium.size.width);
+    EXPECT_GT(inkOf("SEC-Bold.ttf").size.width, medium.size.width);
+    EXPECT_EQ(inkOf("SEC-Medium.ttf"), medium);
+    EXPECT_NE(mediumItalic, medium);
+    EXPECT_EQ(inkOf("SourceSansPro-SemiBoldItalic.ttf"), mediumItalic);
+    EXPECT_NE(inkOf("SourceSansPro-BoldItalic.ttf"), mediumItalic);
 }
 
 TEST_F(Drawing, TextShrinksIntoItsBoxInEveryScript) {

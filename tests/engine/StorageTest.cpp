@@ -46,8 +46,10 @@ TEST_F(Store, ACounterStopsAtTheEndOfItsRange) {
 TEST_F(Store, ADamagedFileIsKeptAsideAndTheStoreStartsAfresh) {
     for (const char* aside : {".damaged", ".damaged-2"}) {
         folder.write("settings.db", std::string(5000, 'x'));
+        testing::internal::CaptureStderr();
         SettingsStore(path).set(number, 3);
         EXPECT_EQ(SettingsStore(path).get(number), 3);
+        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
         EXPECT_EQ(std::filesystem::file_size(path + aside), 5000);
     }
 }

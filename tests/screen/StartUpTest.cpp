@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawList.h"
 #include "harness/ScreenGame.h"
 
 #include <climits>
@@ -31,6 +32,18 @@ TEST(GameScreen, IgnoresTheStoredTimeOfAnUntouchedGameAndSurvivesExtremeCounters
     game.wait(2);
     game.chooseFromMenu(game.menu().newGameButton);
     EXPECT_TRUE(game.findLabel("Moves 0"));
+}
+
+TEST(GameScreen, AtRestDrawsTheSameFrameAgain) {
+    ScreenGame game;
+    game.wait(10);
+    const DrawList resting = game.engine().draw();
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        game.step();
+        ASSERT_EQ(game.engine().draw(), resting) << frame;
+    }
+    game.playOpening(1);
+    EXPECT_NE(game.engine().draw(), resting);
 }
 
 TEST(GameScreen, StartsTheMusicOnlyWhenItIsOn) {

@@ -94,9 +94,9 @@ void PlatformBridge::openSupport() const {
                        " Game -  %s | %s \n"
                        " Operating System  - Android API Level %s | %s \n"
                        " Language - %s\n"
-                       " I consent to Quorvane storing the above details so that a response can be sent.",
+                       " I consent to %s storing the above details so that a response can be sent.",
                        config::of(game.edition).title, getAppVersionNumer(), device_.androidApiLevel,
-                       getDeviceType(), getDeviceLangauage());
+                       getDeviceType(), getDeviceLangauage(), config::makerName);
     showSupportMailComposer(config::supportAddress, game.subject, body);
 }
 
