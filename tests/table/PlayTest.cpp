@@ -217,6 +217,18 @@ TEST(Undo, InTheMiddleOfAFlightLeavesTheTablePlayable) {
     }
 }
 
+TEST(Undo, EndsAHintFirst) {
+    TestGame game(runOfThree, {.preset = [] { store().set(keys::SettingExpandetHint, true); }});
+    game.drag("3C", cell);
+    game.table().pushShowHintFunc();
+    ASSERT_TRUE(game.findNamed("HintEffect"));
+    game.table().pushUndoFunc();
+    EXPECT_FALSE(game.findNamed("HintEffect"));
+    game.settle();
+    game.table().pushShowHintFunc();
+    EXPECT_TRUE(game.findNamed("HintEffect"));
+}
+
 TEST(Undo, AWholeGameGoesBackToTheDeal) {
     TestGame game;
     game.play(winningLine("first"));
