@@ -26,6 +26,8 @@ TEST(Finish, TheFirstDealIsWonByDragsInBothOrientations) {
         EXPECT_EQ(store().get(keys::AllWins), 1);
         EXPECT_EQ(store().get(keys::fiveWinsUndo), 1);
         EXPECT_EQ(store().get(keys::tenWinsHints), 1);
+        game.table().pushUndoFunc();
+        EXPECT_TRUE(allHome(game.board())) << "a won game cannot be undone";
 
         game.tap(visibleSize().center());
         EXPECT_TRUE(store().get(keys::KartenArray).empty());

@@ -203,6 +203,23 @@ TEST(ShowMoves, ARunStepsThroughTheFreeCells) {
     expectEveryCardAtRest(game);
 }
 
+TEST(ShowMoves, StepsATenthOfASecondApartAndPutsTheCardsInPlaceAfterTheLast) {
+    // A run of four onto a jack with one free cell and one empty column takes eleven steps.
+    TestGame game({{"KD TH 9S 8H 7S", "KC JS", "", "2C", "3C", "4C", "5C", "6C"}, "", "", 1},
+                  {.preset = [] { store().set(keys::SettingShowMoves, true); }});
+    game.tap(game.grip("TH"));
+    std::vector<int> stepFrames;
+    for (int frame = 0, heard = 0; frame < 66; ++frame, game.step())
+        for (; heard < game.timesPlayed("takeCard.mp3"); ++heard)
+            stepFrames.push_back(frame);
+    ASSERT_EQ(stepFrames.size(), 11u);
+    for (int step = 1; step < 11; ++step)
+        EXPECT_NEAR(stepFrames[step] - stepFrames[0], 6 * step, 1) << "step " << step;
+    game.step(2);
+    expectEveryCardAtRest(game);
+    EXPECT_EQ(game.card("7S").spot(), (Spot{column(2), 6}));
+}
+
 TEST(Undo, InTheMiddleOfAFlightLeavesTheTablePlayable) {
     for (const bool cardByCard : {false, true}) {
         TestGame game(runOfThree, {.preset = [&] { store().set(keys::SettingShowMoves, cardByCard); }});
@@ -215,6 +232,18 @@ TEST(Undo, InTheMiddleOfAFlightLeavesTheTablePlayable) {
         EXPECT_EQ(game.card("3C").pile, freeCell(1));
         expectEveryCardAtRest(game);
     }
+}
+
+TEST(Undo, EndsAHintFirst) {
+    TestGame game(runOfThree, {.preset = [] { store().set(keys::SettingExpandetHint, true); }});
+    game.drag("3C", cell);
+    game.table().pushShowHintFunc();
+    ASSERT_TRUE(game.findNamed("HintEffect"));
+    game.table().pushUndoFunc();
+    EXPECT_FALSE(game.findNamed("HintEffect"));
+    game.settle();
+    game.table().pushShowHintFunc();
+    EXPECT_TRUE(game.findNamed("HintEffect"));
 }
 
 TEST(Undo, AWholeGameGoesBackToTheDeal) {

@@ -2,9 +2,11 @@
 
 #include "deals/FixedDeals.h"
 #include "table/GameScreen.h"
-#include "table/rules/History.h"
+#include "table/rules/Rules.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace tablebright::test {
 namespace {
@@ -37,18 +39,21 @@ TEST(SavedGame, EveryMoveOfAGameCanBeResumed) {
     TestGame game;
     for (const WrittenMove& move : winningLine("first")) {
         game.play({move});
-        const auto stored =
-            History::decode(store().get(keys::KartenArray), store().get(keys::UndoCounter), 4);
-        ASSERT_EQ(toBoard(stored.value().current(), 4), game.board());
-        if (gameScreen().autoPopup)
+        const Board left = game.board();
+        const auto counters = [&] {
+            return std::tuple(gameScreen().points, gameScreen().moves, game.table().getUndoState());
+        };
+        const auto countersLeft = counters();
+        // Every other position is resumed in the other orientation.
+        if (std::get<1>(countersLeft) % 2 == 0)
+            game.turnDevice();
+        game.killAndRestart();
+        game.settle();
+        ASSERT_EQ(game.board(), left) << "after " << move.card << " to " << move.target;
+        ASSERT_EQ(counters(), countersLeft) << "after " << move.card << " to " << move.target;
+        if (gameScreen().autoPopup || !anyBlocked(game.board()))
             break;
     }
-    const Board left = game.board();
-    const int points = gameScreen().points;
-    game.turnDevice();
-    game.killAndRestart();
-    EXPECT_EQ(game.board(), left);
-    EXPECT_EQ(gameScreen().points, points);
 }
 
 TEST(SavedGame, OnlyAScoringMoveCostsPointsToUndoEvenAfterARestart) {
