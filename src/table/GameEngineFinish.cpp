@@ -76,6 +76,8 @@ void GameEngine::finishCardDeck() {
     else
         flyRemainingCardsHome();
     recordWin();
+    // The win is counted now, so a game resumed after a kill during the celebration would be counted twice.
+    SavedGame::discard();
 }
 
 void GameEngine::flyRemainingCardsHome() {
