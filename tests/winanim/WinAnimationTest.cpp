@@ -131,18 +131,24 @@ TEST_P(EveryCelebration, EndsInOneWonFlowAtItsTime) {
         std::ranges::all_of(game.table().cards(), [](const Card* card) { return card->opacity() == 0; }));
 }
 
-TEST_P(EveryCelebration, ATouchAndATurnBringThePanelOnce) {
-    Celebrating game(GetParam());
-    game.step(randomInt(0, 5 * framesPerSecond));
-    if (static_cast<int>(GetParam()) % 2 == 0)
-        game.tap(visibleSize().center());
-    else
-        game.turnDevice();
-    EXPECT_TRUE(wonFlowStarted());
-    game.turnDevice();
-    game.wait(16);
-    EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
-    EXPECT_EQ(store().get(keys::AllWins), 1);
+TEST_P(EveryCelebration, ATouchAndATurnAtAnyMomentBringThePanelOnce) {
+    for (const bool touch : {true, false}) {
+        for (const float moment : momentsOf(GetParam())) {
+            SCOPED_TRACE(format("%s at %.2f s", touch ? "touch" : "turn", moment));
+            Celebrating game(GetParam());
+            game.wait(moment);
+            if (touch)
+                game.tap(visibleSize().center());
+            else
+                game.turnDevice();
+            EXPECT_TRUE(wonFlowStarted());
+            game.turnDevice();
+            game.tap(visibleSize().center());
+            game.wait(16);
+            EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
+            EXPECT_EQ(store().get(keys::AllWins), 1);
+        }
+    }
 }
 
 TEST_P(EveryCelebration, AReplayOrANewDealAtAnyMomentEndsItAndBringsATableBack) {
