@@ -63,6 +63,13 @@ TEST(WinAnimation, TheFirstWinIsTheCascadeAndLaterOnesNeverRepeat) {
     EXPECT_EQ(drawn.size(), 18);
     EXPECT_FALSE(drawn.contains(7) || drawn.contains(16));
     EXPECT_NEAR(drawn[3], 2 * 4000 / 19, 60);
+
+    drawn.clear();
+    for (int draw = 0; draw < 1000; ++draw)
+        ++drawn[static_cast<int>(drawCelebrationType(3))];
+    EXPECT_EQ(drawn.size(), 18);
+    EXPECT_FALSE(drawn.contains(3) || drawn.contains(16))
+        << "the lot of 16 plays the cascade, so it is drawn again";
 }
 
 TEST(WinAnimation, SwitchedOffItLeavesTheCardsAndGoesStraightOn) {
