@@ -20,6 +20,7 @@ Renders every screen and popup to PNG files under OUTDIR (build/gallery).
   --edition NAME   freecell (the default), klondike, spider or pyramid
   --hand SIDE      right (the default) or left
   --size PIXELS    the shorter side of each picture (880)
+  --strip SECONDS  for the celebrations, a strip of frames this far apart in place of one picture
 )";
 
 const std::map<std::string, Edition> editions{{"freecell", Edition::FreeCell},
@@ -35,13 +36,15 @@ struct Options {
     std::string edition = "freecell";
     std::string size = "880";
     std::string hand = "right";
+    std::string strip = "0";
 };
 
 std::optional<Options> parse(std::span<char*> arguments) {
     Options options;
     const std::map<std::string_view, std::string*> values{
         {"--scene", &options.scene},     {"--device", &options.device}, {"--language", &options.language},
-        {"--edition", &options.edition}, {"--size", &options.size},     {"--hand", &options.hand}};
+        {"--edition", &options.edition}, {"--size", &options.size},     {"--hand", &options.hand},
+        {"--strip", &options.strip}};
     for (auto word = arguments.begin(); word != arguments.end(); ++word) {
         if (**word != '-')
             options.folder = *word;
@@ -68,7 +71,8 @@ std::vector<Camera> cameras(const Options& options) {
                                  .edition = editions.at(options.edition),
                                  .language = options.language}),
                      format("%s/%s-%s%s", options.folder, name, options.language, leftHand ? "-left" : ""),
-                     std::clamp(std::atoi(options.size.c_str()), 32, 2048)});
+                     std::clamp(std::atoi(options.size.c_str()), 32, 2048),
+                     std::max(0.0f, std::strtof(options.strip.c_str(), nullptr))});
         }
     }
     return chosen;
@@ -92,11 +96,42 @@ bool render(const Options& options) {
     return any && !testing::UnitTest::GetInstance()->Failed();
 }
 
+float pixelsPerPoint(const Camera& camera) {
+    return static_cast<float>(camera.shortSidePixels) / std::min(visibleSize().width, visibleSize().height);
+}
+
 } // namespace
 
 void Camera::shoot(TestApp& app, std::string_view name) const {
-    const float shortSide = std::min(visibleSize().width, visibleSize().height);
-    app.screenshot(format("%s/%s.png", folder, name), static_cast<float>(shortSidePixels) / shortSide);
+    app.screenshot(format("%s/%s.png", folder, name), pixelsPerPoint(*this));
+}
+
+void Camera::shootStrip(TestApp& app, std::string_view name, float seconds) const {
+    if (stripSeconds <= 0) {
+        app.wait(seconds / 2);
+        shoot(app, name);
+        return;
+    }
+    constexpr int gap = 4;
+    std::vector<Image> frames;
+    for (float shot = stripSeconds; shot <= seconds; shot += stripSeconds) {
+        app.wait(stripSeconds);
+        frames.push_back(app.render(pixelsPerPoint(*this)));
+    }
+    if (frames.empty())
+        return;
+    const int width = frames.front().width;
+    const int height = frames.front().height;
+    Image strip{static_cast<int>(frames.size()) * (width + gap) - gap, height};
+    strip.pixels.assign(static_cast<std::size_t>(strip.width * height * 4), 0);
+    for (int place = 0; const Image& frame : frames) {
+        for (int row = 0; row < height; ++row)
+            std::ranges::copy_n(frame.pixels.begin() + row * width * 4, width * 4,
+                                strip.pixels.begin() + (row * strip.width + place * (width + gap)) * 4);
+        ++place;
+    }
+    const std::string path = format("%s/%s.png", folder, name);
+    EXPECT_TRUE(savePng(std::move(strip), path)) << "Cannot write " << path;
 }
 
 } // namespace tablebright::test

@@ -243,8 +243,7 @@ void events(const Camera& camera) {
 void celebrations(const Camera& camera) {
     for (const CelebrationType type : allCelebrations()) {
         Celebrating game(type, camera.setup);
-        game.wait(5);
-        camera.shoot(game, format("celebrations-%02d", static_cast<int>(type)));
+        camera.shootStrip(game, format("celebrations-%02d", static_cast<int>(type)), 10);
     }
 }
 

@@ -12,8 +12,12 @@ struct Camera {
     AppSetup setup;
     std::string folder;
     int shortSidePixels = 0;
+    /// For scenes that move: how far apart the frames of a strip are, or 0 for one picture.
+    float stripSeconds = 0;
 
     void shoot(TestApp& app, std::string_view name) const;
+    /// Shoots the frames of the next `seconds` side by side, or one picture halfway when there is no strip.
+    void shootStrip(TestApp& app, std::string_view name, float seconds) const;
 };
 
 struct GalleryScene {

@@ -1,5 +1,6 @@
 #include "engine/graphics/DrawList.h"
 #include "harness/Celebrations.h"
+#include "harness/ScreenGame.h"
 #include "screen/MenuController.h"
 #include "table/TableTop.h"
 #include "table/rules/Rules.h"
@@ -21,6 +22,20 @@ int trailCount() {
     WinAnimation::sharedInstance()->forEachInDrawingOrder(
         [&](Node& node) { trails += dynamic_cast<Sprite*>(&node) ? 1 : 0; });
     return trails;
+}
+
+float secondsToTheWonPanel(CelebrationType type) {
+    const std::map<int, float> lengths{{1, 6.85f},  {2, 10.35f}, {3, 15.9f}, {4, 5.445f},
+                                       {5, 6.315f}, {6, 15.9f},  {7, 9},     {8, 9},
+                                       {9, 9},      {10, 9},     {11, 10},   {12, 7.5f}};
+    const auto listed = lengths.find(static_cast<int>(type));
+    return listed == lengths.end() ? 8 : listed->second;
+}
+
+/// The first frame, the middle of the dance, the burst, and the cards' fade behind the won panel.
+std::vector<float> momentsOf(CelebrationType type) {
+    const float wonPanel = secondsToTheWonPanel(type);
+    return {0, wonPanel / 2, wonPanel + 0.5f, wonPanel + 2.3f};
 }
 
 void expectFreshDeal(TestGame& game) {
@@ -48,6 +63,13 @@ TEST(WinAnimation, TheFirstWinIsTheCascadeAndLaterOnesNeverRepeat) {
     EXPECT_EQ(drawn.size(), 18);
     EXPECT_FALSE(drawn.contains(7) || drawn.contains(16));
     EXPECT_NEAR(drawn[3], 2 * 4000 / 19, 60);
+
+    drawn.clear();
+    for (int draw = 0; draw < 1000; ++draw)
+        ++drawn[static_cast<int>(drawCelebrationType(3))];
+    EXPECT_EQ(drawn.size(), 18);
+    EXPECT_FALSE(drawn.contains(3) || drawn.contains(16))
+        << "the lot of 16 plays the cascade, so it is drawn again";
 }
 
 TEST(WinAnimation, SwitchedOffItLeavesTheCardsAndGoesStraightOn) {
@@ -82,15 +104,32 @@ TEST(WinAnimation, TheCascadeBatchesItsTrailsAndStopsMakingThemWhenTheCardsHaveL
     EXPECT_EQ(trailCount(), 0);
 }
 
+TEST(WinAnimation, AnEditionThatKeepsItsWonTableReplaysItFromThePlayMenuAndCelebratesAgain) {
+    ScreenGame game({.edition = Edition::Klondike, .preset = [] {
+                         store().set(keys::SettingSuits, 4);
+                         store().set(keys::SettingAutoComplete, true);
+                     }});
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        game.play(winningLine("first"));
+        ASSERT_TRUE(game.waitUntil([&] { return game.table().getGewonnen(); }));
+        game.tap(visibleSize().center());
+        ASSERT_TRUE(game.waitUntil([&] { return game.findButton("ButtonBackgroundBlueSmall.webp"); }));
+        EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
+        EXPECT_EQ(store().get(keys::AllWins), win);
+        game.pressPicture("ButtonBackgroundBlueSmall.webp");
+        game.wait(1);
+        ASSERT_TRUE(WinAnimation::sharedInstance()) << "the won table is kept, hidden";
+        game.chooseFromMenu(ScreenGame::menu().replayButton);
+        expectFreshDeal(game);
+    }
+}
+
 struct EveryCelebration : testing::TestWithParam<CelebrationType> {};
 
 TEST_P(EveryCelebration, EndsInOneWonFlowAtItsTime) {
-    const std::map<int, float> lengths{{1, 6.85f},  {2, 10.35f}, {3, 15.9f}, {4, 5.445f},
-                                       {5, 6.315f}, {6, 15.9f},  {7, 9},     {8, 9},
-                                       {9, 9},      {10, 9},     {11, 10},   {12, 7.5f}};
-    const auto listed = lengths.find(static_cast<int>(GetParam()));
     Celebrating game(GetParam());
-    game.wait((listed == lengths.end() ? 8 : listed->second) - 0.1f);
+    game.wait(secondsToTheWonPanel(GetParam()) - 0.1f);
     EXPECT_FALSE(wonFlowStarted());
     EXPECT_TRUE(game.waitUntil(wonFlowStarted, 0.2f));
     game.wait(5);
@@ -99,32 +138,37 @@ TEST_P(EveryCelebration, EndsInOneWonFlowAtItsTime) {
         std::ranges::all_of(game.table().cards(), [](const Card* card) { return card->opacity() == 0; }));
 }
 
-TEST_P(EveryCelebration, ATouchAndATurnBringThePanelOnce) {
-    Celebrating game(GetParam());
-    game.step(randomInt(0, 5 * framesPerSecond));
-    if (static_cast<int>(GetParam()) % 2 == 0)
-        game.tap(visibleSize().center());
-    else
-        game.turnDevice();
-    EXPECT_TRUE(wonFlowStarted());
-    game.turnDevice();
-    game.wait(16);
-    EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
-    EXPECT_EQ(store().get(keys::AllWins), 1);
+TEST_P(EveryCelebration, ATouchAndATurnAtAnyMomentBringThePanelOnce) {
+    for (const bool touch : {true, false}) {
+        for (const float moment : momentsOf(GetParam())) {
+            SCOPED_TRACE(format("%s at %.2f s", touch ? "touch" : "turn", moment));
+            Celebrating game(GetParam());
+            game.wait(moment);
+            if (touch)
+                game.tap(visibleSize().center());
+            else
+                game.turnDevice();
+            EXPECT_TRUE(wonFlowStarted());
+            game.turnDevice();
+            game.tap(visibleSize().center());
+            game.wait(16);
+            EXPECT_EQ(game.countSprites("GewonnenPopUpNew.webp"), 1);
+            EXPECT_EQ(store().get(keys::AllWins), 1);
+        }
+    }
 }
 
-TEST_P(EveryCelebration, AReplayEndsItAndBringsTheTableBack) {
-    Celebrating game(GetParam());
-    game.wait(5);
-    game.table().replayGame();
-    expectFreshDeal(game);
-}
-
-TEST_P(EveryCelebration, ANewDealEndsIt) {
-    Celebrating game(GetParam());
-    game.wait(5);
-    TestApp::screen().pushNewGameWithoutChallenge();
-    expectFreshDeal(game);
+TEST_P(EveryCelebration, AReplayOrANewDealAtAnyMomentEndsItAndBringsATableBack) {
+    for (const auto deal : {&MenuController::pushReplayGame, &MenuController::pushNewGameWithoutChallenge}) {
+        for (const float moment : momentsOf(GetParam())) {
+            SCOPED_TRACE(format("%s at %.2f s",
+                                deal == &MenuController::pushReplayGame ? "replay" : "new deal", moment));
+            Celebrating game(GetParam());
+            game.wait(moment);
+            (TestApp::screen().*deal)();
+            expectFreshDeal(game);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WinAnimation, EveryCelebration, testing::ValuesIn(allCelebrations()),
