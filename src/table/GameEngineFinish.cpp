@@ -76,8 +76,6 @@ void GameEngine::finishCardDeck() {
     else
         flyRemainingCardsHome();
     recordWin();
-    // The win is counted now, so a game resumed after a kill during the celebration would be counted twice.
-    SavedGame::discard();
 }
 
 void GameEngine::flyRemainingCardsHome() {

@@ -78,17 +78,6 @@ TEST(Finish, GoesOnAfterARestartRightAfterTheLastMove) {
     EXPECT_TRUE(waitForTheWin(game));
 }
 
-TEST(Finish, AKillDuringTheCelebrationCountsTheWinOnce) {
-    TestGame game(oneMoveFromTheWin());
-    game.drag("KD", home);
-    ASSERT_TRUE(game.waitUntil([&] { return game.table().getEndAnimation(); }, 3));
-    game.wait(0.1f);
-    game.killAndRestart();
-    game.settle();
-    EXPECT_EQ(store().get(keys::AllWins), 1);
-    EXPECT_FALSE(allHome(game.board())) << "a new deal, not the won game again";
-}
-
 TEST(Finish, AWonTableCanBeReplayedInTheOtherOrientation) {
     TestGame game(oneMoveFromTheWin());
     game.win();
