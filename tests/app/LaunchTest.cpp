@@ -67,6 +67,15 @@ TEST(Launch, LanguageAndCountryChooseTheTextsAndTheLogo) {
     }
 }
 
+TEST(Launch, EveryLanguageWithALogoOfItsOwnShowsIt) {
+    for (const char* language : {"de", "cs", "da", "es", "fi", "fr", "hu", "it", "ja", "nl", "pl", "pt",
+                                 "ru", "sv", "ar", "bn", "ca", "el", "he", "hi", "id", "ko", "ms", "nb",
+                                 "ro", "sk", "ta", "te", "th", "tr", "uk", "vi", "iw", "in"}) {
+        TestApp app({.language = language, .skipSplash = false});
+        EXPECT_TRUE(app.findSprite(format("SplashScene_logo_%s.webp", language))) << language;
+    }
+}
+
 TEST(Launch, WithoutTheActivityTheGameStartsOnDefaults) {
     const TestApp app({.activityPresent = false});
     EXPECT_TRUE(isEdition(Edition::Klondike));

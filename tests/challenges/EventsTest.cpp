@@ -172,6 +172,39 @@ TEST(Events, MoreThanTwelveMedalsScrollToTheLastOne) {
     }
 }
 
+TEST(Events, EveryEventHasItsIconPostcardAndMedals) {
+    const struct {
+        int id;
+        LocalTime day;
+    } events[]{{1, {2026, 1, 10}},  {2, {2026, 2, 5}},   {4, {2026, 2, 15}},  {5, {2026, 3, 10}},
+               {6, {2026, 4, 2}},   {8, {2026, 4, 25}},  {9, {2026, 6, 10}},  {10, {2026, 7, 5}},
+               {11, {2026, 8, 5}},  {12, {2026, 9, 10}}, {13, {2026, 11, 3}}, {14, {2026, 11, 20}},
+               {15, {2026, 12, 2}}, {16, {2026, 12, 20}}};
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.id);
+        EventPlayer player(event.day);
+        std::string record;
+        std::set<std::string> medals;
+        for (int year = 126; year < 129; ++year) {
+            record += format("%02d%04d-", event.id, year);
+            medals.insert(format("medal_%d_%d.webp", event.id, (event.id + year) % 3 + 1));
+        }
+        store().set(keys::eventsGewonnen, record);
+
+        player.openPlayMenu();
+        EXPECT_TRUE(player.findSprite(format("eventIcon_%d.webp", event.id)));
+        player.press(player.screen().playMenu.eventTile.eventButton);
+        EXPECT_TRUE(player.shows(format("descriptionText_%d", event.id)));
+        EXPECT_TRUE(player.findSprite(format("postcard_%d_1.webp", event.id)));
+
+        player.pressPicture(hallButton);
+        std::set<std::string> shown;
+        for (const Sprite* medal : player.sprites("medal_"))
+            shown.insert(medal->picture());
+        EXPECT_EQ(shown, medals) << "three years bring the three medals";
+    }
+}
+
 TEST(Events, DamagedHallOfFameEntriesAreSkipped) {
     EXPECT_EQ(parseHallOfFame("050125-xx0125-030125-000126-170126-12--+10126-160126"),
               (std::vector<Medal>{{5, 125}, {16, 126}}));

@@ -264,6 +264,16 @@ TEST(StylePreviews, ShowTheStoredStyleOrWhatStandsInForIt) {
     }
 }
 
+TEST(StylePreviews, EveryDeckHasAPreviewOfItsOwn) {
+    SettingsGame game;
+    for (int deck = 1; deck <= 12; ++deck) {
+        store().set(keys::SettingCardFace, deck);
+        game.openSettings();
+        EXPECT_TRUE(game.findSprite(format("settingsCardPreview_%d.webp", deck))) << deck;
+        game.closeSettings();
+    }
+}
+
 TEST(StylePreviews, AWidePhotoIsShrunkToItsRowAndWidensItsFrame) {
     SettingsGame game;
     const std::string path = game.dataDirectory() + "/wide.png";
