@@ -37,6 +37,11 @@ void Camera::shoot(TestApp& /*app*/, std::string_view name) const {
     });
 }
 
+void Camera::shootStrip(TestApp& app, std::string_view name, float seconds) const {
+    app.wait(seconds / 2);
+    shoot(app, name);
+}
+
 } // namespace tablebright::test
 
 int main(int count, char** arguments) {
