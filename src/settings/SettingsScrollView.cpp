@@ -24,16 +24,26 @@ SettingsScrollView::SettingsScrollView()
       edition_(storedEdition().value_or(Edition::Spider)), layout_(SettingsLayout::measure()) {
     ui::loadCardSheets();
     setAnchor(anchors::bottomLeft);
-    setRange({layout_.listTop(), listEnd(edition_)});
-    scrollTo(range().lower);
-    addScrollBar(scrollBarTrack(), 90);
 
     float y = createGames(layout_.tall() ? -22 : 3);
     y = createGameMode(y);
     y = createGrafik(y);
     y = createGeneral(y);
     y = createEvent(y);
-    createInfo(y);
+    lastLine_ = &createInfo(y);
+
+    setRange(scrollRange());
+    scrollTo(range().lower);
+    addScrollBar(scrollBarTrack(), 90);
+}
+
+ui::ScrollRange SettingsScrollView::scrollRange() const {
+    // Where the list is, the middle of the screen lies half the screen's height up.
+    const float middle = layout_.screen.height / 2;
+    const float lastLineTop =
+        convertToNodeSpace(lastLine_->convertToWorldSpace({0, lastLine_->height()})).y - content().y();
+    // A low screen would see the last line pass out of sight at its top.
+    return {layout_.listTop(), std::min(listEnd(edition_), middle - lastLineTop)};
 }
 
 ui::ScrollBarTrack SettingsScrollView::scrollBarTrack() const {
@@ -47,7 +57,7 @@ ui::ScrollBarTrack SettingsScrollView::scrollBarTrack() const {
 
 void SettingsScrollView::reCalculateAllVars() {
     layout_ = SettingsLayout::measure();
-    setRange({layout_.listTop(), range().upper});
+    setRange(scrollRange());
     scrollTo(range().lower);
     setScrollBarTrack(scrollBarTrack());
     showScrollBar(ui::ScrollBarFade::restingHold);

@@ -114,7 +114,8 @@ private:
     float createGrafik(float top);
     float createGeneral(float top);
     float createEvent(float top);
-    void createInfo(float top);
+    /// Answers the last line of the list.
+    const Label& createInfo(float top);
 
     void addVegasRows(SectionBuilder& section);
     void showVegasTotal();
@@ -126,6 +127,7 @@ private:
     /// Clicks, flips the option and answers its new value.
     bool flip(Key<bool> option);
     void showStoredValues();
+    ui::ScrollRange scrollRange() const;
     ui::ScrollBarTrack scrollBarTrack() const;
 
     const Edition edition_;
@@ -135,6 +137,7 @@ private:
     Ref<StylePreviews> previews_;
     Ref<Label> vegasTotal_;
     Ref<Node> aboutPage_;
+    const Label* lastLine_ = nullptr;
     bool variantTapped_ = false;
 };
 

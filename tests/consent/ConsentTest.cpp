@@ -150,18 +150,24 @@ TEST(Consent, ATrackingRequestShowsTheConsentPageAndLeavesNothingBehind) {
     });
 }
 
-TEST(Consent, TheLastLineOfBothPagesCanBeReachedInEveryLanguage) {
-    for (const Edition edition : allEditions) {
-        FirstStart app({.edition = edition});
-        forEachLanguage([&] {
-            app.text().openStatistik();
-            for (int page = 0; page < 2; ++page) {
-                const Rect end = lastLineAtEnd(app.text());
-                EXPECT_GE(end.minY(), app.window().minY()) << "page " << page;
-                EXPECT_LE(end.minY(), app.window().center().y + 40) << "page " << page;
-                page == 0 ? app.text().pushCCPA() : GDPR::sharedInstance()->updateCCPA();
+TEST(Consent, TheLastLineOfBothPagesCanBeReachedInEveryLanguageOnEveryDevice) {
+    for (const TestDevice& device : devices::all) {
+        for (const bool landscape : {false, true}) {
+            for (const Edition edition : allEditions) {
+                SCOPED_TRACE(format("%s, landscape %d, edition %d", device.name, landscape,
+                                    static_cast<int>(edition)));
+                FirstStart app({.device = device, .landscape = landscape, .edition = edition});
+                forEachLanguage([&] {
+                    app.text().openStatistik();
+                    for (int page = 0; page < 2; ++page) {
+                        const Rect end = lastLineAtEnd(app.text());
+                        EXPECT_GE(end.minY(), app.window().minY()) << "page " << page;
+                        EXPECT_LE(end.minY(), app.window().center().y + 40) << "page " << page;
+                        page == 0 ? app.text().pushCCPA() : GDPR::sharedInstance()->updateCCPA();
+                    }
+                });
             }
-        });
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "harness/Reading.h"
 #include "harness/TestGame.h"
 #include "results/StatisticsSections.h"
 #include "results/Statistik.h"
@@ -147,23 +148,38 @@ TEST(Statistics, ResetAsksFirstAndSparesTheTrophies) {
     EXPECT_TRUE(game.findLabel(localized("Reset")));
 }
 
-TEST(Statistics, TheLastRowOfEveryEditionCanBeReachedAndTheListStaysThere) {
-    for (const Edition edition : allEditions) {
-        StatisticsScreen game(AppSetup{.edition = edition});
-        game.open();
-        game.scrollToTheEnd();
-        const float end = game.scrolledTo();
-        EXPECT_EQ(end, StatistikScrollView::sharedInstance()->range().upper);
+TEST(Statistics, TheLastRowOfEveryEditionCanBeReachedOnEveryDeviceAndTheListStaysThere) {
+    for (const TestDevice& device : devices::all) {
+        for (const bool landscape : {false, true}) {
+            for (const Edition edition : allEditions) {
+                SCOPED_TRACE(format("%s, landscape %d, edition %d", device.name, landscape,
+                                    static_cast<int>(edition)));
+                StatisticsScreen game(AppSetup{.device = device, .landscape = landscape, .edition = edition});
+                game.open();
+                game.scrollToTheEnd();
+                const float end = game.scrolledTo();
+                EXPECT_EQ(end, StatistikScrollView::sharedInstance()->range().upper);
 
-        const Rect lastRow =
-            game.findLabel(readStatistics(edition).back().rows.back().caption)->worldBoundingBox();
-        EXPECT_GT(lastRow.minY(), game.findLabel(localized("seemore"))->worldBoundingBox().maxY());
-        EXPECT_LT(lastRow.maxY(), game.findSprite("HeaderBackgroundStat.webp")->worldBoundingBox().minY());
+                const Rect lastRow =
+                    game.findLabel(readStatistics(edition).back().rows.back().caption)->worldBoundingBox();
+                EXPECT_GT(lastRow.minY(), game.findLabel(localized("seemore"))->worldBoundingBox().maxY());
+                EXPECT_LT(lastRow.maxY(),
+                          game.findSprite("HeaderBackgroundStat.webp")->worldBoundingBox().minY());
 
-        game.pressText(localized("done"));
-        game.open();
-        EXPECT_EQ(game.scrolledTo(), end);
+                game.pressText(localized("done"));
+                game.open();
+                EXPECT_EQ(game.scrolledTo(), end);
+            }
+        }
     }
+}
+
+TEST(Statistics, LeaveNothingBehind) {
+    StatisticsScreen game;
+    expectNothingLeftBehind(game, [&] {
+        game.open();
+        game.pressText(localized("done"));
+    });
 }
 
 } // namespace

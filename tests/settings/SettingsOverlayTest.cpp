@@ -141,23 +141,21 @@ TEST(SettingsOverlay, ADragThatStartsOnAButtonScrollsWithTheFingerAndPressesNoth
     EXPECT_FALSE(store().get(keys::SettingLeft));
 }
 
-TEST(SettingsOverlay, TheFirstAndTheLastLineCanBeReachedInEveryEditionAndAfterATurn) {
-    const std::pair<Edition, TestDevice> cases[] = {{Edition::FreeCell, devices::phone},
-                                                    {Edition::Klondike, devices::longPhone},
-                                                    {Edition::Spider, devices::tablet},
-                                                    {Edition::Pyramid, devices::largeTablet}};
-    for (const auto& [edition, device] : cases) {
-        SCOPED_TRACE(device.name);
-        SettingsGame game({.device = device, .edition = edition});
-        game.openSettings();
-        for (int turn = 0; turn < 2; ++turn) {
-            EXPECT_TRUE(onScreen(game.label(localized("statistic"))));
-            EXPECT_TRUE(onScreen(*game.findButton("ButtonCloseX.webp")));
-            for (int swipe = 0; swipe < 3; ++swipe)
-                fling(game);
-            EXPECT_FLOAT_EQ(game.list().content().y(), game.list().range().upper);
-            EXPECT_TRUE(onScreen(game.label(config::makerLine)));
-            game.turnDevice();
+TEST(SettingsOverlay, TheFirstAndTheLastLineCanBeReachedOnEveryDeviceInEveryEditionAndAfterATurn) {
+    for (const TestDevice& device : devices::all) {
+        for (const Edition edition : allEditions) {
+            SCOPED_TRACE(format("%s, edition %d", device.name, static_cast<int>(edition)));
+            SettingsGame game({.device = device, .edition = edition});
+            game.openSettings();
+            for (int turn = 0; turn < 2; ++turn) {
+                EXPECT_TRUE(onScreen(game.label(localized("statistic"))));
+                EXPECT_TRUE(onScreen(*game.findButton("ButtonCloseX.webp")));
+                for (int swipe = 0; swipe < 3; ++swipe)
+                    fling(game);
+                EXPECT_FLOAT_EQ(game.list().content().y(), game.list().range().upper);
+                EXPECT_TRUE(onScreen(game.label(config::makerLine)));
+                game.turnDevice();
+            }
         }
     }
 }

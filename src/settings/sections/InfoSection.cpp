@@ -97,13 +97,13 @@ std::string versionLine() {
 
 } // namespace
 
-void SettingsScrollView::createInfo(float top) {
+const Label& SettingsScrollView::createInfo(float top) {
     SectionBuilder section(*this, top, "INFO");
     for (const LinkRow& row : linkRows)
         addLinkRow(section, row);
     addConsentRow(section);
     section.text(versionLine(), 11.5f, {0, 300});
-    section.text(config::makerLine, 13, {0, 320});
+    return section.text(config::makerLine, 13, {0, 320});
 }
 
 void SettingsScrollView::pushRateIt() {
