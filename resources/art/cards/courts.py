@@ -1,13 +1,16 @@
 """How a court figure is set on the card."""
 
+import math
+
 from art.cards.blank import HEADER, HEIGHT, MIDDLE_X, MIDDLE_Y, WIDTH, both_ends
 from art.cards.figures import costumes, layers
+from art.cards.figures.profiles import profile
 from art.cards.figures.royals import royal
 from art.cards.pips import GILT
 from art.cards.spots import CENTRE_Y
-from art.paint import clipped, fill, flood, placed, stroke, vertical
-from art.palette import GOLD, mix
-from art.shapes import circle, path, polar, polygon, polyline, rounded_rect
+from art.paint import clipped, fill, flood, placed, radial, stroke, vertical
+from art.palette import GOLD, lighter, mix
+from art.shapes import circle, ellipse, path, polar, polygon, rounded_rect
 from art.suits import Suit
 
 
@@ -50,6 +53,23 @@ def medallion(ctx, card, costume=costumes.flat):
     stroke(ctx, card.ink, 2)
 
 
+def cameo(ctx, card, costume, figure=profile):
+    """A profile on an oval of the suit's ink, in a beaded gilt frame."""
+    ring = (MIDDLE_X, CENTRE_Y + 1, 43, 50)
+    ellipse(ctx, *ring)
+    with clipped(ctx):
+        flood(ctx, radial(MIDDLE_X, CENTRE_Y - 10, 60, lighter(card.ink, 0.12), card.ink))
+        bust(ctx, card, costume, figure, scale=0.86, bottom=HEIGHT - 7)
+    ellipse(ctx, *ring)
+    stroke(ctx, GILT, 2.6)
+    x, y, radius_x, radius_y = ring
+    for step in range(72):
+        angle = math.tau * step / 72
+        circle(ctx, x + (radius_x - 3.4) * math.cos(angle), y + (radius_y - 3.4) * math.sin(angle),
+               0.7)
+    fill(ctx, GILT)
+
+
 def double_ended(ctx, card):
     """Two half figures that meet at a belt, their crowns between the indices."""
     style = costumes.full_colour(card)
@@ -62,26 +82,6 @@ def double_ended(ctx, card):
     for step in range(-4, 5):
         circle(ctx, MIDDLE_X + 8.4 * step, MIDDLE_Y, 1.5)
         style.paint(ctx, "cloak" if step % 2 else "jewel", edged=False)
-
-
-def diagonal(ctx, card, costume):
-    """Two figures, head to foot, on either side of a sash."""
-    style, half_width, half_height, rise = costume(card), 44, 48, 30
-    sash = [(-half_width, rise), (half_width, -rise)]
-    with placed(ctx, MIDDLE_X, CENTRE_Y - 1):
-        ctx.rectangle(-half_width, -half_height, 2 * half_width, 2 * half_height)
-        frame = ctx.copy_path()
-        with clipped(ctx):
-            for degrees in (0, 180):
-                with placed(ctx, degrees=degrees):
-                    polygon(ctx, [*sash, (half_width, -half_height), (-half_width, -half_height)])
-                    with clipped(ctx), placed(ctx, -14, -half_height + 1, 0.7):
-                        layers.draw(ctx, royal(card.rank, card.suit), style)
-            for role, width in (("line", 5.6), ("gold", 4.2)):
-                polyline(ctx, sash)
-                stroke(ctx, style.colours[role], width)
-        ctx.append_path(frame)
-        stroke(ctx, style.colours["line"], 0.9)
 
 
 def _feathered(card):

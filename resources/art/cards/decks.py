@@ -7,6 +7,7 @@ from art.cards import blank, courts, grounds, headers, pips, pixel, spots, table
 from art.cards.face import Card, Deck, inks
 from art.cards.figures import animals, costumes
 from art.cards.figures.geometric import geometric
+from art.cards.figures.profiles import profile
 from art.palette import WHITE, lighter, rgb
 from art.suits import Suit
 from pipeline.jobs import Picture
@@ -50,8 +51,8 @@ DECO = Deck(
     inks=inks(rgb("#14211f"), rgb("#b3132b")), outlines=pips.ANGULAR_PIPS, finish=pips.gilded,
     header=partial(headers.joined, height=29, centred=True),
     number=partial(spots.single, height=52),
-    court=partial(courts.bust, costume=partial(costumes.two_inks, second=rgb("#d9b25a")),
-                  scale=0.9, bottom=139))
+    court=partial(courts.bust, figure=profile,
+                  costume=partial(costumes.two_inks, second=rgb("#d9b25a")), scale=0.9, bottom=139))
 
 CLASSIC = Deck(
     font="Noto Serif Bold", embolden=0.02,
@@ -77,7 +78,7 @@ ANTIQUE = Deck(
     inks=inks(rgb("#262019"), rgb("#ad1f1a")), finish=pips.engraved,
     header=partial(headers.split, height=29, margin=8), number=partial(spots.counted, scale=0.95),
     ace=spots.laurelled,
-    court=partial(courts.diagonal, costume=partial(costumes.two_inks, second=rgb("#cfa24e"))))
+    court=partial(courts.cameo, costume=partial(costumes.cameo, second=rgb("#cfa24e"))))
 
 POSTER = Deck(
     font="League Spartan Bold", paper=rgb("#fbf7ee"), ground=grounds.blocks,

@@ -55,3 +55,15 @@ def luminous(card):
     return Style(dict.fromkeys(dark, paper) | dict.fromkeys(("line", "lips", "jewel", "suit"), ink)
                  | dict.fromkeys(("robe", "hair", "steel", "leaf"), mix(paper, ink, 0.22))
                  | {"gold": rgb("#c79a3c"), "strand": mix(paper, ink, 0.8)}, card.suit)
+
+
+def cameo(card, second):
+    """Pale relief in two shades on the suit's ink, with gilt for metal."""
+    ink, paper = card.ink, card.deck.paper
+    relief = lighter(paper, 0.5)
+    return Style(dict.fromkeys(("linen", "white", "skin", "blush", "steel"), relief) | {
+        "robe": mix(paper, ink, 0.22), "cloak": mix(paper, ink, 0.42),
+        "hair": mix(paper, second, 0.3), "strand": mix(paper, ink, 0.6), "gold": second,
+        "lips": mix(paper, ink, 0.4), "jewel": lighter(ink, 0.35),
+        "leaf": mix(paper, second, 0.6), "line": darker(ink, 0.55), "suit": ink,
+    }, card.suit, contour=0.7)
