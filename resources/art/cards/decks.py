@@ -6,6 +6,7 @@ from functools import partial
 from art.cards import blank, courts, grounds, headers, pips, pixel, spots, table
 from art.cards.face import Card, Deck, inks
 from art.cards.figures import animals, costumes
+from art.cards.figures.deco import deco
 from art.cards.figures.geometric import geometric
 from art.cards.figures.profiles import profile
 from art.palette import WHITE, lighter, rgb
@@ -63,15 +64,15 @@ MIDNIGHT = Deck(
     font="Lato Bold", paper=rgb("#1a2340"), ground=grounds.starry, finish=pips.glowing,
     inks=inks(rgb("#e6f0ff"), rgb("#ff6b6b")),
     header=partial(headers.split, height=29, margin=8), number=partial(spots.counted, scale=0.92),
-    ace=spots.laurelled, court=partial(courts.bust, costume=costumes.luminous, scale=0.96,
-                                       bottom=142))
+    ace=spots.laurelled, court=partial(courts.bust, figure=deco, costume=costumes.luminous,
+                                       scale=0.96, bottom=142))
 
 MODERN = Deck(
     font="Lato Heavy", paper=WHITE, ground=grounds.panel, outlines=pips.ROUND_PIPS,
     inks=inks(rgb("#1f2a3d"), rgb("#e02a3c")), finish=pips.faceted,
     header=headers.joined, number=partial(spots.counted, scale=0.9, turned=False),
     ace=partial(spots.single, height=62),
-    court=partial(courts.haloed, costume=costumes.flat, tint=0.28))
+    court=partial(courts.haloed, figure=deco, costume=costumes.flat, tint=0.28))
 
 ANTIQUE = Deck(
     font="Old Standard TT Bold", embolden=0.035, paper=rgb("#f6e9c8"), ground=grounds.aged,

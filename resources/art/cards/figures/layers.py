@@ -143,4 +143,11 @@ def _stripes(ctx, colours):
     stroke(ctx, colours["gold"], 2)
 
 
-_WEAVES = {"ermine": _ermine, "brocade": _brocade, "lattice": _lattice, "stripes": _stripes}
+def _chevrons(ctx, colours):
+    for y in range(50, 150, 7):
+        polyline(ctx, [(-60, y - 36), (0, y), (60, y - 36)])
+    stroke(ctx, colours["gold"], 1.1)
+
+
+_WEAVES = {"ermine": _ermine, "brocade": _brocade, "lattice": _lattice, "stripes": _stripes,
+           "chevrons": _chevrons}
