@@ -119,8 +119,8 @@ Label& StatistikScrollView::addRowValue(std::string_view text, float y) {
 }
 
 void StatistikScrollView::addDividerUnder(float rowY) {
-    content().add<ColorLayer>({.at = Vec2{frameWidth_ / 4 - 22, rowY - 11}, .z = 1}, Color{200, 200, 200}, 120,
-                              Size{0.67f * frameWidth_, 0.38f});
+    content().add<ColorLayer>({.at = Vec2{frameWidth_ / 4 - 22, rowY - 11}, .z = 1}, Color{200, 200, 200},
+                              120, Size{0.67f * frameWidth_, 0.38f});
 }
 
 } // namespace tablebright

@@ -41,8 +41,8 @@ TEST(CalendarRules, OnlyTheFirstMonthAndTodaysMonthAreCutShort) {
         {"a month in between", {2026, 2, 1}, {{2026, 1, 15}, today}, 1, 28},
         {"today's month", today, {{2026, 1, 15}, today}, 1, 10},
         {"both at once", today, {{2026, 3, 4}, today}, 4, 10},
-        {"the clock set back to the month before the first", {2026, 2, 1}, {{2026, 3, 1}, {2026, 2, 20}}, 1, 20},
-        {"the clock set back to before the first day of its month", today, {{2026, 3, 15}, today}, 0, -1},
+        {"clock set back a month", {2026, 2, 1}, {{2026, 3, 1}, {2026, 2, 20}}, 1, 20},
+        {"clock set back within the first month", today, {{2026, 3, 15}, today}, 0, -1},
     };
     for (const auto& [what, month, offered, firstPlayable, lastPlayable] : cases) {
         const MonthGrid grid(month, offered, [](const CalendarCell&, const CalendarCellState&) {

@@ -181,8 +181,8 @@ TEST(Statistics, TheNoteOnWhatAResetSparesStandsUnderTheEventsAlone) {
     } cases[] = {{Edition::FreeCell, false}, {Edition::Klondike, false}, {Edition::Klondike, true}};
     for (const auto& [edition, events] : cases) {
         SCOPED_TRACE(format("edition %d, events %d", static_cast<int>(edition), events));
-        StatisticsScreen game(
-            AppSetup{.edition = edition, .preset = [events] { store().set(keys::eventVersionEnabled, events); }});
+        StatisticsScreen game(AppSetup{
+            .edition = edition, .preset = [events] { store().set(keys::eventVersionEnabled, events); }});
         game.open();
         const Label* note = game.findLabel(localized("notDeleted"));
         if (!events) {

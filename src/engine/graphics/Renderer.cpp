@@ -141,8 +141,8 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
     glUniform2f(glGetUniformLocation(program_, "visibleSize"), list.size.width, list.size.height);
     widenThinFills(list, {viewport.size.width / list.size.width, viewport.size.height / list.size.height},
                    vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     reserveIndices(list.vertices.size() / 4);
 
     std::size_t firstQuad = 0;
