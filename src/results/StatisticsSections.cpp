@@ -222,7 +222,8 @@ StatisticsSection eventsSection(float baseY, bool closingDivider) {
         .iconScale = emblemScale,
         .rows = {{localized("Medals"), number(store().get(keys::totalCompletedEvent))},
                  {localized("Won"), number(store().get(keys::totalCompletedEventLevel))}},
-        .closingDivider = closingDivider};
+        .closingDivider = closingDivider,
+        .note = localized("notDeleted")};
     if (const EventCode code = bridge().isEventRunning(); code != 0)
         section.icons.push_back(eventIconPicture(eventNumberOf(code)));
     return section;
@@ -241,7 +242,6 @@ std::vector<StatisticsSection> readStatistics(Edition edition) {
     sections.push_back(challengeSection(contents.challengeY, closingDividers));
     if (events)
         sections.push_back(eventsSection(contents.challengeY - 95, closingDividers));
-    sections.back().note = localized("notDeleted");
     return sections;
 }
 

@@ -82,8 +82,8 @@ void StatistikScrollView::addHeader(const StatisticsSection& section) {
                                              ui::lightStyle(ui::boldFont(), 17));
     const float titleWidth = title.boundingBox().size.width;
     content()
-        .add<ColorLayer>({.at = start + Vec2{titleWidth / 2, -11}, .z = 1}, colors::white, 255,
-                         Size{titleWidth * 1.025f, 0.75f})
+        .add<ColorLayer>({.at = start + Vec2{titleWidth / 4, -11}, .z = 1}, colors::white, 255,
+                         Size{titleWidth * 1.025f * 0.5f, 0.75f})
         .setAnchorAppliesToPosition(true);
 
     Vec2 iconAt{middle_ + 105, start.y};
@@ -119,9 +119,8 @@ Label& StatistikScrollView::addRowValue(std::string_view text, float y) {
 }
 
 void StatistikScrollView::addDividerUnder(float rowY) {
-    // Faint rather than thin: a line of less than a pixel would blink in and out as the list moves.
-    content().add<ColorLayer>({.at = Vec2{frameWidth_ / 4 - 22, rowY - 11}, .z = 1}, Color{200, 200, 200}, 50,
-                              Size{0.67f * frameWidth_, 1});
+    content().add<ColorLayer>({.at = Vec2{frameWidth_ / 4 - 22, rowY - 11}, .z = 1}, Color{200, 200, 200},
+                              120, Size{0.67f * frameWidth_, 0.38f});
 }
 
 } // namespace tablebright

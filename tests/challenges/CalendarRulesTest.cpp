@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace tablebright::test {
 namespace {
@@ -26,6 +27,34 @@ TEST(CalendarRules, AMonthTakesFourToSixWeekRows) {
         EXPECT_EQ(grid.length(), length);
         EXPECT_EQ(grid.days().front().column, firstColumn);
         EXPECT_EQ(grid.days().back().row, lastRow);
+    }
+}
+
+TEST(CalendarRules, OnlyTheFirstMonthAndTodaysMonthAreCutShort) {
+    const struct {
+        const char* what;
+        Date month;
+        OfferedDays offered;
+        int firstPlayable, lastPlayable;
+    } cases[] = {
+        {"the first month", {2026, 1, 1}, {{2026, 1, 15}, today}, 15, 31},
+        {"a month in between", {2026, 2, 1}, {{2026, 1, 15}, today}, 1, 28},
+        {"today's month", today, {{2026, 1, 15}, today}, 1, 10},
+        {"both at once", today, {{2026, 3, 4}, today}, 4, 10},
+        {"clock set back a month", {2026, 2, 1}, {{2026, 3, 1}, {2026, 2, 20}}, 1, 20},
+        {"clock set back within the first month", today, {{2026, 3, 15}, today}, 0, -1},
+    };
+    for (const auto& [what, month, offered, firstPlayable, lastPlayable] : cases) {
+        const MonthGrid grid(month, offered, [](const CalendarCell&, const CalendarCellState&) {
+            return CalendarCellState{};
+        });
+        std::vector<int> playable, expected;
+        for (const CalendarDay& day : grid.days())
+            if (day.playable)
+                playable.push_back(day.date.day);
+        for (int day = firstPlayable; day <= lastPlayable; ++day)
+            expected.push_back(day);
+        EXPECT_EQ(playable, expected) << what;
     }
 }
 

@@ -145,6 +145,27 @@ TEST(DailyChallenge, MonthsBrowseFromTheStartToToday) {
     EXPECT_EQ(bridge().getSelectedDateString(), "12/31/2027");
 }
 
+TEST(DailyChallenge, AClockSetBackBeforeTheFirstDayLeavesItsMonthOpenUpToToday) {
+    Player player({.time = {2028, 1, 15}});
+    player.openCalendar();
+    player.pressText(localized("close"));
+    player.setClock({2027, 11, 20});
+    player.openCalendar();
+    ASSERT_TRUE(player.findLabel("November"));
+    for (int day = 1; day <= 30; ++day) {
+        const auto* cell = dynamic_cast<const MenuItem*>(player.findNamed(std::to_string(day)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->isEnabled(), day <= 20) << day;
+        EXPECT_EQ(cell->opacity(), day <= 20 ? 255 : 63) << day;
+    }
+    EXPECT_TRUE(player.frameIsOn(20));
+
+    player.pressDay(25);
+    EXPECT_TRUE(player.frameIsOn(20)) << "nothing after today can be picked";
+    player.playDay(5);
+    EXPECT_EQ(bridge().getSelectedDateString(), "11/5/2027");
+}
+
 TEST(DailyChallenge, MidnightMakesTheOpenCalendarsTodayAPastDay) {
     // Summer time begins in this night.
     Player player({.time = {2026, 3, 28, 23, 59, 0}, .timeZone = "CET-1CEST,M3.5.0,M10.5.0/3"});

@@ -127,6 +127,24 @@ TEST_F(Drawing, AFinePatternDrawnSmallBlendsEvenly) {
         EXPECT_EQ(seen.colorAt(x, 100), (Color{100, 40, 100}));
 }
 
+TEST_F(Drawing, ALineThinnerThanAPixelShowsEquallyWhereverItLiesAndAsFaintAsItIsThin) {
+    for (const float thickness : {0.38f, 0.75f}) {
+        auto& line = scene.add<ColorLayer>({}, colors::white, 255, Size{100, thickness});
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            line.setPosition(20, 100 + 0.1f * static_cast<float>(tenth));
+            const Image seen = app.render(1);
+            int ink = 0;
+            for (int y = 95; y < 106; ++y)
+                ink += seen.colorAt(50, 199 - y).red;
+            EXPECT_NEAR(ink, thickness * 255, 2) << thickness << " at " << line.y();
+        }
+        line.removeFromParent();
+    }
+
+    scene.add<ColorLayer>({.at = Vec2{20, 100}}, colors::white, 255, Size{0.5f, 40});
+    EXPECT_NEAR(seenAt(20, 120).red, 128, 1) << "upright too";
+}
+
 TEST(Decoding, EveryKindOfPixelBecomesPremultipliedColour) {
     const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
         {"grey.png", {100, 100, 100, 255}},           {"grey-with-alpha.png", {40, 40, 40, 51}},

@@ -174,6 +174,30 @@ TEST(Statistics, TheLastRowOfEveryEditionCanBeReachedOnEveryDeviceAndTheListStay
     }
 }
 
+TEST(Statistics, TheNoteOnWhatAResetSparesStandsUnderTheEventsAlone) {
+    const struct {
+        Edition edition;
+        bool events;
+    } cases[] = {{Edition::FreeCell, false}, {Edition::Klondike, false}, {Edition::Klondike, true}};
+    for (const auto& [edition, events] : cases) {
+        SCOPED_TRACE(format("edition %d, events %d", static_cast<int>(edition), events));
+        StatisticsScreen game(AppSetup{
+            .edition = edition, .preset = [events] { store().set(keys::eventVersionEnabled, events); }});
+        game.open();
+        const Label* note = game.findLabel(localized("notDeleted"));
+        if (!events) {
+            EXPECT_FALSE(note) << "not even under the daily challenge";
+            continue;
+        }
+        ASSERT_TRUE(note);
+        const Label* eventsTitle = game.findLabel(localized("EVENTSSTRINGSmall") + "*");
+        ASSERT_TRUE(eventsTitle);
+        EXPECT_LT(note->worldBoundingBox().maxY(), eventsTitle->worldBoundingBox().minY());
+        EXPECT_LT(eventsTitle->worldBoundingBox().maxY(),
+                  game.findLabel(localized("challenge") + "*")->worldBoundingBox().minY());
+    }
+}
+
 TEST(Statistics, LeaveNothingBehind) {
     StatisticsScreen game;
     expectNothingLeftBehind(game, [&] {

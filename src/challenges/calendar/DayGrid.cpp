@@ -115,10 +115,8 @@ void DayGrid::addCounters(const MonthGrid& month, int allTimeSolvedCount) {
     constexpr float y = -54;
     auto& solved = addText(offCenter(*this, -33, y), std::to_string(month.monthSolvedCount()), smallText(),
                            anchors::left);
-    // Held by its right end, the count swells away from the slash.
-    solved.shift({solved.width() / 2, 0});
-    solved.setAnchor(anchors::right);
-    addText(solved.position(), format(" / %d", month.length()), smallText(), anchors::left);
+    addText(offCenter(*this, -33 + solved.width() / 2, y), format(" / %d", month.length()), smallText(),
+            anchors::left);
     auto& allTime = addText(offCenter(*this, 65, y), format(" %d ", allTimeSolvedCount), smallText());
     TextStyle captionStyle = smallText({25, 8});
     captionStyle.align = Align::Right;

@@ -76,7 +76,7 @@ void MonthBar::addMark(const MonthGrid& month, int index, int trophies) {
     const float x = markPlaces(month.length())[static_cast<std::size_t>(index)];
     add<Sprite>({.at = Vec2{x, barY}, .z = 11, .anchor = anchors::left, .scale = barScale},
                 "BalkenOverlay.webp");
-    add<Label>({.at = Vec2{x + 8.5f, -59.5f}, .z = 6}, std::to_string(needed),
+    add<Label>({.at = Vec2{x - 8.5f, -58.5f}, .z = 6, .anchor = anchors::left}, std::to_string(needed),
                ui::captionStyle(ui::boldFont(), 9.5f));
     if (month.monthSolvedCount() < needed)
         return;

@@ -8,12 +8,17 @@ namespace tablebright {
 
 MonthGrid::MonthGrid(const Date& month, const OfferedDays& offered, const CellQuery& query)
     : offered_(offered) {
-    // A clock that was set back before the first day must still leave something to play.
-    const Date firstPlayable = offered.first <= offered.today ? offered.first : offered.today;
+    // Only the first month and today's month are cut short; a clock set back before the first day thus
+    // leaves today's month open up to today, or closed when the first day lies later in the same month.
+    const auto inMonthOf = [&month](const Date& date) {
+        return date.year == month.year && date.month == month.month;
+    };
     CalendarCell cell{.firstWeekday = Date{month.year, month.month, 1}.weekday(),
                       .month = month.month,
                       .year = month.year - DateRecord::baseYear,
                       .monthLength = daysInMonth(month.month, month.year)};
+    const int firstDay = inMonthOf(offered.first) ? offered.first.day : 1;
+    const int lastDay = inMonthOf(offered.today) ? offered.today.day : cell.monthLength;
     for (int day = 1; day <= cell.monthLength; ++day) {
         const int index = cell.firstWeekday + day - 1;
         cell.column = index % 7 + 1;
@@ -23,7 +28,7 @@ MonthGrid::MonthGrid(const Date& month, const OfferedDays& offered, const CellQu
         days_.push_back({.date = date,
                          .column = cell.column,
                          .row = cell.row,
-                         .playable = firstPlayable <= date && date <= offered.today,
+                         .playable = firstDay <= day && day <= lastDay,
                          .solved = counts_.solved,
                          .solvedOnItsDay = counts_.solvedOnItsDay,
                          .justWon = counts_.isSelectedDate});

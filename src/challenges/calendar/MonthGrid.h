@@ -15,6 +15,7 @@ struct CalendarDay {
     Date date{};
     int column = 1; ///< 1..7, from Sunday.
     int row = 2;    ///< 2..7; the first row names the weekdays.
+    /// Dimmed and closed to taps when false; the calendar may still propose the day.
     bool playable = false;
     bool solved = false;
     bool solvedOnItsDay = false;

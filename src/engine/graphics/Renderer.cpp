@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/ThinFills.h"
 
 #include <GLES3/gl3.h>
 
@@ -138,8 +139,10 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
                static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
     glClear(GL_COLOR_BUFFER_BIT);
     glUniform2f(glGetUniformLocation(program_, "visibleSize"), list.size.width, list.size.height);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    widenThinFills(list, {viewport.size.width / list.size.width, viewport.size.height / list.size.height},
+                   vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     reserveIndices(list.vertices.size() / 4);
 
     std::size_t firstQuad = 0;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ private:
     unsigned indexBuffer_ = 0;
     unsigned whiteTexture_ = 0;
     std::size_t indexedQuads_ = 0;
+    /// The list's, with its thin fills widened; kept to save allocating each frame.
+    std::vector<Vertex> vertices_;
     std::map<std::uint64_t, Uploaded> textures_;
 };
 
