@@ -1,4 +1,5 @@
 #include "challenges/events/Medals.h"
+#include "deals/FixedDeals.h"
 #include "harness/ChallengePlayer.h"
 #include "screen/menu/PlayMenu.h"
 
@@ -82,6 +83,32 @@ TEST(Events, ThePyramidEditionPlaysThemToo) {
     player.settle();
     EXPECT_EQ(player.board().height(column(1)), 7);
     EXPECT_TRUE(store().get(keys::eventGameActive));
+}
+
+TEST(Events, AnEventGameAfterAnUnfinishedPastDayPlaysItsOwnDealAndCrownsNoDay) {
+    for (const Edition edition : {Edition::Klondike, Edition::Pyramid}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        EventPlayer player({2026, 4, 2}, edition);
+        store().set(keys::firstDailyQuick, "TRUE");
+        store().set(keys::SettingAutoComplete, true);
+        player.openPlayMenu();
+        player.pressText(localized("challenge"));
+        player.press(player.findNamed("1"));
+        player.pressPlay();
+        player.settle();
+        ASSERT_EQ(player.board(), Board::dealt(dailyDeal(91), 4)) << "the first of April";
+
+        player.openEvents();
+        player.pressPlay();
+        player.settle();
+        EXPECT_TRUE(bridge().isSelectedDateNil());
+        ASSERT_EQ(player.board(), Board::dealt(dailyDeal(1), 4)) << "the deal of an event game";
+        player.play(winningLine("daily-1"));
+        ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+        player.leaveWonPanel();
+        EXPECT_TRUE(player.waitUntil([&] { return player.findLabel("1 / 9") != nullptr; }));
+        EXPECT_EQ(bridge().getChallengesCompleteCount(), 0);
+    }
 }
 
 TEST(Events, AnEventIsAnnouncedBeginsAndEnds) {
