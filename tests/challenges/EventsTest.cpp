@@ -179,6 +179,20 @@ TEST(Events, TheBackKeyClosesThemAfterADealHasArrivedUnderTheHallOfFame) {
     EXPECT_EQ(player.activity().count("closeApp"), 0);
 }
 
+TEST(Events, TheBackKeyClosesTheHallOfFameOpenedAsTheSettingsTurnAwayFromTheirAboutPage) {
+    EventPlayer player;
+    player.openSettings();
+    player.pressRow("About");
+    player.press(player.label(localized("eventName_upcoming_HallOfFame")));
+    ASSERT_TRUE(player.eventsOpen());
+    player.turnDevice();
+    player.wait(1);
+    ASSERT_FALSE(player.settingsOpen());
+    player.pressBack();
+    EXPECT_FALSE(player.eventsOpen());
+    EXPECT_EQ(player.activity().count("closeApp"), 0);
+}
+
 TEST(Events, MoreThanTwelveMedalsScrollToTheLastOne) {
     EventPlayer player;
     for (const int medals : {12, 13, 100}) {
