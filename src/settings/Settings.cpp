@@ -128,7 +128,9 @@ void Settings::setState(SettingsPage page) {
 void Settings::updateRotation() {
     const bool wasTall = layout_.tall();
     layout_ = SettingsLayout::measure(panel_.contentSize());
-    if (page_ != SettingsPage::Main)
+    // The turn leaves the About page for the rows, which the back key then closes. A screen that has
+    // opened since, while this overlay slides away, keeps the layer it recorded.
+    if (page_ != SettingsPage::Main && !isLeaving())
         recordLayer(LayerState::Settings);
     page_ = SettingsPage::Main;
     placeParts();

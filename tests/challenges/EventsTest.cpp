@@ -1,4 +1,5 @@
 #include "challenges/events/Medals.h"
+#include "deals/FixedDeals.h"
 #include "harness/ChallengePlayer.h"
 #include "screen/menu/PlayMenu.h"
 
@@ -84,6 +85,32 @@ TEST(Events, ThePyramidEditionPlaysThemToo) {
     EXPECT_TRUE(store().get(keys::eventGameActive));
 }
 
+TEST(Events, AnEventGameAfterAnUnfinishedPastDayPlaysItsOwnDealAndCrownsNoDay) {
+    for (const Edition edition : {Edition::Klondike, Edition::Pyramid}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        EventPlayer player({2026, 4, 2}, edition);
+        store().set(keys::firstDailyQuick, "TRUE");
+        store().set(keys::SettingAutoComplete, true);
+        player.openPlayMenu();
+        player.pressText(localized("challenge"));
+        player.press(player.findNamed("1"));
+        player.pressPlay();
+        player.settle();
+        ASSERT_EQ(player.board(), Board::dealt(dailyDeal(91), 4)) << "the first of April";
+
+        player.openEvents();
+        player.pressPlay();
+        player.settle();
+        EXPECT_TRUE(bridge().isSelectedDateNil());
+        ASSERT_EQ(player.board(), Board::dealt(dailyDeal(1), 4)) << "the deal of an event game";
+        player.play(winningLine("daily-1"));
+        ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+        player.leaveWonPanel();
+        EXPECT_TRUE(player.waitUntil([&] { return player.findLabel("1 / 9") != nullptr; }));
+        EXPECT_EQ(bridge().getChallengesCompleteCount(), 0);
+    }
+}
+
 TEST(Events, AnEventIsAnnouncedBeginsAndEnds) {
     EventPlayer player({2026, 3, 31, 23, 59, 45});
     player.openEvents();
@@ -147,6 +174,20 @@ TEST(Events, TheBackKeyClosesThemAfterADealHasArrivedUnderTheHallOfFame) {
     player.openHallWith(1);
     player.application().pushAlertView(1, DialogTag::NewDealAfterSettings);
     ASSERT_TRUE(player.eventsOpen());
+    player.pressBack();
+    EXPECT_FALSE(player.eventsOpen());
+    EXPECT_EQ(player.activity().count("closeApp"), 0);
+}
+
+TEST(Events, TheBackKeyClosesTheHallOfFameOpenedAsTheSettingsTurnAwayFromTheirAboutPage) {
+    EventPlayer player;
+    player.openSettings();
+    player.pressRow("About");
+    player.press(player.label(localized("eventName_upcoming_HallOfFame")));
+    ASSERT_TRUE(player.eventsOpen());
+    player.turnDevice();
+    player.wait(1);
+    ASSERT_FALSE(player.settingsOpen());
     player.pressBack();
     EXPECT_FALSE(player.eventsOpen());
     EXPECT_EQ(player.activity().count("closeApp"), 0);

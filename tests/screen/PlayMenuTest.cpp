@@ -76,16 +76,23 @@ TEST(NewGame, CountsOnlyATouchedGameAndALossFromFortyOneMoves) {
     }
 }
 
-TEST(NewGame, ADoubleTapDealsOnceThroughTheInterstitialStep) {
-    ScreenGame game({.preset = [] { store().set(keys::playedGames, 2); }});
+TEST(NewGame, ARequestThatMeetsADealHoldsOffTheNextForASecondAndAHalf) {
+    // The Pyramid edition lets the table finish the deal it is on, and the request that met it is used up.
+    ScreenGame game({.edition = Edition::Pyramid});
+    game.chooseFromMenu(game.menu().newGameButton);
+    const Ref<GameEngine> dealing = game.table();
+    ASSERT_TRUE(dealing->dealing);
+    game.chooseFromMenu(game.menu().newGameButton);
+    ASSERT_TRUE(dealing);
     game.openMenu();
-    const Vec2 button = game.menu().newGameButton.worldBoundingBox().center();
-    const Ref<GameEngine> first = game.table();
-    game.tap(button);
-    const Ref<GameEngine> second = game.table();
-    game.tap(button);
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(second);
+    ASSERT_TRUE(game.waitUntil([&] { return !dealing->dealing; }));
+
+    game.press(game.menu().newGameButton);
+    EXPECT_TRUE(dealing) << "the first request was less than a second and a half ago";
+    EXPECT_TRUE(game.screen().playMenuOpen());
+    game.wait(1.5f);
+    game.press(game.menu().newGameButton);
+    EXPECT_FALSE(dealing);
 }
 
 TEST(NewGame, FollowsOnlyAYesToTheSettingsQuestion) {

@@ -102,8 +102,9 @@ void MenuController::pushChallengeGame() {
     bottomBar.newGameCaption.announce(eventGame ? Occasion::EventGame : Occasion::NewDeal);
     if (eventGame)
         store().set(keys::dailyChallengeRunde, rounds::winnable);
-    else
-        dailyChallengeActive = true;
+    // An event game is no day's challenge: a day left unfinished is let go, as by any other deal, so that
+    // the event game neither deals that day nor crowns it when won.
+    dailyChallengeActive = !eventGame;
 
     request_.countPlayedGame = tableUntouched();
     if (!request_.countPlayedGame) {
