@@ -204,12 +204,36 @@ TEST(Events, MoreThanTwelveMedalsScrollToTheLastOne) {
             player.drag(start - Vec2{0, 120}, start + Vec2{0, 20}, 4);
             player.wait(2);
         }
-        EXPECT_FALSE(player.findSprite("medalYearPlate.webp")) << "a drag is no tap";
+        const auto labels = player.shown<Label>();
+        EXPECT_TRUE(std::ranges::none_of(labels, [](const Label* label) {
+            return label->text().starts_with("20");
+        })) << "a drag is no tap";
         EXPECT_EQ(first->worldBoundingBox().center().y > start.y + 1, medals > 12);
         player.press(player.sprites("medal_6").back());
         EXPECT_TRUE(player.findLabel(std::to_string(2000 + medals)));
         player.pressPlay();
         player.pressText(localized("close"));
+    }
+}
+
+TEST(Events, TheReminderCaptionKeepsItsRoomThroughTheHallOfFame) {
+    float runningWidth = 0;
+    for (const int levels : {0, 9}) {
+        SCOPED_TRACE(levels);
+        EventPlayer player;
+        store().set(keys::currentCompletedEventLevel, levels);
+        player.openEvents();
+        const Label* caption = player.findLabel(localized("NotiEvents"));
+        const Size opened = caption->worldBoundingBox().size;
+        player.pressPicture(hallButton);
+        player.pressPlay();
+        ASSERT_TRUE(player.shows("descriptionText_6"));
+        EXPECT_FLOAT_EQ(caption->worldBoundingBox().size.width, opened.width);
+        EXPECT_FLOAT_EQ(caption->worldBoundingBox().size.height, opened.height);
+        if (levels == 0)
+            runningWidth = opened.width;
+        else
+            EXPECT_GT(opened.width, 2 * runningWidth) << "without the close button it takes that room";
     }
 }
 

@@ -216,6 +216,9 @@ void events(const Camera& camera) {
     player.pressPicture("ButtonBackgroundGreenChal.webp");
     player.wait(1);
     camera.shoot(player, "events-hall-of-fame");
+    player.press(player.findSprite("medal_9_2.webp"));
+    player.wait(1);
+    camera.shoot(player, "events-hall-of-fame-year");
 
     // More than three rows, dragged down.
     std::string record;

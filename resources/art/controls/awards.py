@@ -113,11 +113,12 @@ def win_banner(ctx, w, h):
 
 
 def corner_ribbon(ctx, w, h):
-    """Crosses the top right corner of an event's postcard."""
-    path(ctx, "M11 4 L57 4 L112 59 L112 105 Z")
+    """Crosses the top right corner of an event's postcard and reaches a little past its edges, so that
+    a word as long as the caption's box still lies on the ribbon at both ends."""
+    path(ctx, "M11 4 L57 4 L124 71 L124 117 Z")
     cast_shadow(ctx, blur=1, drop=1, opacity=0.45)
     fill(ctx, vertical(0, h, RED.light, RED.base))
-    path(ctx, "M15 4.5 L111.5 101 M54 4.5 L111.5 62")
+    path(ctx, "M15 4.5 L123.5 113 M54 4.5 L123.5 74")
     stroke(ctx, GOLD.light, 0.9)
 
 
@@ -143,6 +144,6 @@ def jobs():
         picture("preview_effect2", 160, 160, rays, 9, PAPER),
         picture("LoadingBG", 480, 480, halo),
         picture("WonEffectBG", 310, 116, win_banner),
-        picture("completedBadge", 116, 116, corner_ribbon),
+        picture("completedBadge", 128, 128, corner_ribbon),
         picture("event_marker", 56, 56, level_marker),
     ]

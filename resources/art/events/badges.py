@@ -44,7 +44,7 @@ MEDAL_STYLES = ((scalloped, "#d8343c"), (sunburst, "#2c78d4"), (octagon, "#2c9c5
 
 def medal(style, metal, tone, emblem, ctx, width, height):
     outline, ribbon = style
-    # The game writes the year 4 points below the picture's centre, onto the enamel.
+    # The game writes the year 4 points below the picture's centre, onto the emblem.
     with placed(ctx, width / 2, height / 2 + 5):
         for mirrored in both_sides(ctx):
             path(ctx, "M-21-38 H-7 L7-16 H-7Z")
@@ -57,3 +57,6 @@ def medal(style, metal, tone, emblem, ctx, width, height):
         circle(ctx, 0, 0, 19.2)
         stroke(ctx, linear(16, 22, -16, -22, *metal), 2)
         enamel(ctx, 18.3, tone, emblem)
+        # The year is written in light letters straight onto the emblem, so its stripe is kept dim.
+        circle(ctx, 0, 0, 18.3)
+        fill(ctx, down(-13, 11, "#00000000", "#00000066", "#00000000"))

@@ -62,11 +62,6 @@ def tile(shade, ctx, width, height):
         shape(ctx, PUZZLE_PIECE, lighter(tone, 0.24))
 
 
-def year_plate(ctx, width, height):
-    """Keeps a medal's year readable over pale emblems."""
-    box(ctx, 0.5, 0.5, width - 1, height - 1, "#101418e0", (height - 1) / 2)
-
-
 def plain_star(ctx):
     star(ctx, 0, 2, 44, 19)
     fill(ctx, darker(WHITE, 0.3))
@@ -91,7 +86,6 @@ def jobs():
         icon_picture(0, "#2c78d4", emblems.calendar_page),
         medal_picture(0, (badges.scalloped, "#7c848b"), badges.PEWTER, "#4c525a", plain_star),
         postcard_picture("Soon", postcards.wrapped_surprise),
-        Picture("medalYearPlate.webp", (36, 16), year_plate, "Event"),
         Picture("postcard_white.webp", POSTCARD, sheen, "Event"),
         Picture("eventNotFinished.webp", TOUCH_AREA, lambda *_: None, "Event"),
         *(Picture(f"eventNotFinished_{shade + 1}.webp", TILE, partial(tile, shade), "Event")

@@ -12,6 +12,7 @@ namespace tablebright {
 namespace {
 
 constexpr float boardScale = 0.66f * ChallengePage::contentZoom;
+constexpr int hallMaskOpacity = 250;
 
 Label& addDescription(Node& panel) {
     const TextStyle style = ui::leftCaptionStyle(ui::boldFont(), 12, {100, 25});
@@ -32,7 +33,7 @@ EventPage::EventPage(Events& owner, const EventStatus& event)
           {.veil = [&owner] { owner.pushCloseEventsBack(); },
            .play = [&owner, event] { event.playable() ? owner.pushPlay() : owner.pushCloseEvents(); },
            .close = [&owner] { owner.pushCloseEvents(); }},
-          {keys::SettingEventNoti, "NotiEvents", -76.5f, {40, 17}}),
+          {keys::SettingEventNoti, "NotiEvents", -76.5f, event.playable() ? Size{40, 17} : Size{90, 17}}),
       event_(event),
       titleLabel_(header_.add<ui::ShadowLabel>({.z = 7}, "", ui::captionStyle(ui::boldFont(), 21))),
       countdownLabel_(header_.add<ui::ShadowLabel>({.z = 2, .anchor = anchors::left}, "",
@@ -42,25 +43,40 @@ EventPage::EventPage(Events& owner, const EventStatus& event)
           header_, [this, &owner] { hallShown() ? owner.openLeaderboard() : owner.pushHallOfFame(); })),
       hallItemIcon_(hallItem_.add<Sprite>({.at = offCenter(hallItem_, -1, 1), .z = 1, .scale = 0.73f})),
       postcard_(add<Postcard>({.z = 11, .scale = boardScale}, event, [&owner] { owner.openLeaderboard(); })),
-      hallMaskUpper_(add<ColorLayer>({.z = 1}, colors::black, 255)),
-      hallMaskLower_(add<ColorLayer>({.z = 1}, colors::black, 255)) {
-    showEvent();
+      hallMaskUpper_(add<ColorLayer>({.z = 1}, colors::black, hallMaskOpacity)),
+      hallMaskLower_(add<ColorLayer>({.z = 1}, colors::black, hallMaskOpacity)) {
+    showEventSubject();
 }
 
 void EventPage::showHall() {
-    medalWall_ = add<Sprite>({.scale = boardScale}, "postcard_Soon.webp");
+    // The first medal's place in the board is reckoned from the board's place on the page in portrait, so
+    // the grid is the same whichever way the screen is held.
+    const Vec2 uprightSpot = uprightBoardSpot();
+    medalWall_ = add<Sprite>({.at = uprightSpot, .scale = boardScale}, "postcard_Soon.webp");
     medalWall_->setColor(colors::black);
-    medalWall_->add<MedalWall>({}, parseHallOfFame(store().get(keys::eventsGewonnen)),
-                               medalWall_->contentSize());
+    const Size board = medalWall_->contentSize();
+    const Vec2 firstMedal = uprightSpot + Vec2{-board.width / 2, board.height / 2 - 125};
+    medalWall_->add<MedalWall>({}, parseHallOfFame(store().get(keys::eventsGewonnen)), board, firstMedal);
     showSubject("HallOfFame", "close");
+    reminderLabel_.setBox({180, 34});
 }
 
 void EventPage::showEvent() {
     medalWall_.remove();
+    showEventSubject();
+    // Without the red button the caption may take its room.
+    reminderLabel_.setBox({event_.playable() ? 80 : 180, 34});
+}
+
+void EventPage::showEventSubject() {
     if (event_.upcoming)
         showSubject("Soon", "close");
     else
         showSubject(std::to_string(event_.eventId), event_.completed() ? "complete" : "play");
+}
+
+Vec2 EventPage::uprightBoardSpot() const {
+    return offCenter(*this, 0, 51);
 }
 
 void EventPage::showSubject(std::string_view subject, std::string_view playCaptionKey) {
@@ -74,16 +90,15 @@ void EventPage::showSubject(std::string_view subject, std::string_view playCapti
     hallMaskUpper_.setVisible(hall);
     hallMaskLower_.setVisible(hall);
 
-    // Wherever the green button is no Play button it closes, and the red one makes room.
+    // Wherever the green button is no Play button it closes, and the red one goes.
     const bool playable = !hall && event_.playable();
     closeItem_.setVisible(playable);
     countdownLabel_.setVisible(playable);
-    reminderLabel_.setBox({playable ? 80 : 180, 34});
 }
 
 void EventPage::placeContent(Arrangement arrangement) {
     const bool wide = arrangement.sideBySide;
-    postcard_.setPosition(wide ? offCenter(*this, -108, -34 + arrangement.lift) : offCenter(*this, 0, 51));
+    postcard_.setPosition(wide ? offCenter(*this, -108, -34 + arrangement.lift) : uprightBoardSpot());
     if (medalWall_)
         medalWall_->setPosition(postcard_.position());
     placeMasks(wide);

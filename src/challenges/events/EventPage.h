@@ -18,8 +18,10 @@ public:
     void showCountdown(std::string_view text) { countdownLabel_.setText(text); }
 
 private:
+    void showEventSubject();
     /// `subject` ends the text keys of the title and the description.
     void showSubject(std::string_view subject, std::string_view playCaptionKey);
+    Vec2 uprightBoardSpot() const;
     void placeContent(Arrangement arrangement) override;
     void placeMasks(bool sideBySide);
 

@@ -31,10 +31,10 @@ float scrollBarRatio(int rows) {
 
 } // namespace
 
-MedalWall::MedalWall(const std::vector<Medal>& medals, Size board)
+MedalWall::MedalWall(const std::vector<Medal>& medals, Size board, Vec2 firstMedal)
     : ScrollList({.range = {0, static_cast<float>((fullRows(medals) - 5) * rowHeight + 200)},
                   .touchMode = TouchMode::Sharing}),
-      board_{{}, board}, scrolls_(medals.size() > 3 * medalsPerRow) {
+      board_{{}, board}, firstMedal_(firstMedal), scrolls_(medals.size() > 3 * medalsPerRow) {
     content().setAnchor(anchors::bottomLeft);
     for (const Medal& medal : medals)
         addMedal(medal);
@@ -42,8 +42,8 @@ MedalWall::MedalWall(const std::vector<Medal>& medals, Size board)
         addPlaceholder();
     if (scrolls_)
         addScrollBar(
-            {.start = {board.width + 1, board.height - 25}, .factor = scrollBarRatio(fullRows(medals))}, 190,
-            {3, 40});
+            {.start = {board.width - 0.5f, board.height - 45}, .factor = scrollBarRatio(fullRows(medals))},
+            190, {3, 40});
     hideMedalsOffTheBoard();
 }
 
@@ -61,7 +61,7 @@ void MedalWall::touchEnded(const Touch& touch) {
 
 void MedalWall::addMedal(const Medal& medal) {
     const int index = static_cast<int>(exhibits_.size());
-    const Vec2 at{34 + 60 * (index % medalsPerRow), 212 - rowHeight * (index / medalsPerRow)};
+    const Vec2 at = firstMedal_ + Vec2{60 * (index % medalsPerRow), -rowHeight * (index / medalsPerRow)};
     auto& sprite = content().add<Sprite>({.at = at, .z = 2, .scale = medalScale}, medal.picture());
     const float lag = 0.15f * static_cast<float>(index);
     sprite.run(repeatForever(sequence(delay(1 + lag), scaleTo(0.3f, 1.2f), scaleTo(0.3f, medalScale),
@@ -89,12 +89,10 @@ void MedalWall::hideMedalsOffTheBoard() {
 
 void MedalWall::selectMedal(const Exhibit& medal) {
     ui::playClick();
-    auto& plate = medal.sprite->add<Sprite>({.at = offCenter(*medal.sprite, 0, -4), .z = 2, .opacity = 0},
-                                            "medalYearPlate.webp");
-    plate.setCascadeOpacity(true);
-    plate.add<ui::ShadowLabel>({.at = plate.center()}, std::to_string(medal.year),
-                               ui::captionStyle(ui::normalFont(), 11.5f));
-    plate.run(sequence(fadeIn(0.5f), delay(3), fadeOut(0.5f), removeSelf()));
+    auto& year = medal.sprite->add<ui::ShadowLabel>(
+        {.at = offCenter(*medal.sprite, 0, -4), .z = 2, .opacity = 0}, std::to_string(medal.year),
+        ui::captionStyle(ui::normalFont(), 11.5f));
+    year.run(sequence(fadeIn(0.5f), delay(3), fadeOut(0.5f), removeSelf()));
 }
 
 } // namespace tablebright

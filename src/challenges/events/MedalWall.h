@@ -10,7 +10,8 @@ namespace tablebright {
 /// and a medal outside the board takes no tap.
 class MedalWall : public ui::ScrollList {
 public:
-    MedalWall(const std::vector<Medal>& medals, Size board);
+    /// `firstMedal` is where the top left medal stands while the wall is at rest, in the board's coordinates.
+    MedalWall(const std::vector<Medal>& medals, Size board, Vec2 firstMedal);
 
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override { ScrollList::touchEnded(touch); }
@@ -28,6 +29,7 @@ private:
     void selectMedal(const Exhibit& medal);
 
     Rect board_;
+    Vec2 firstMedal_;
     bool scrolls_;
     std::vector<Exhibit> exhibits_;
 };

@@ -53,7 +53,7 @@ void Postcard::addBadge(const EventStatus& event) {
     badge.add<ui::ShadowLabel>({.at = offCenter(badge, 15, 15), .z = 7, .rotation = 45},
                                event.completed() ? localized("complete")
                                                  : format("%d / 9", event.completedLevels),
-                               ui::captionStyle(ui::boldFont(), 22, {43, 15}));
+                               ui::captionStyle(ui::boldFont(), 22, {50, 15}));
 }
 
 void Postcard::addTile(int number, const EventStatus& event) {
