@@ -53,7 +53,7 @@ void SplashScene::addBackground() {
     if (ui::Background::isStoredPhoto(number))
         add<ColorLayer>({}, Color{24, 24, 24}, 255, Size{3500, 3500});
     else
-        background_ = add<ui::Background>({.z = -10}, number);
+        background_ = add<ui::Background>({.z = -10}, number, ui::Background::Fallback::ByItsNumber);
 }
 
 void SplashScene::addLogo() {

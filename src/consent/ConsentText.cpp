@@ -8,7 +8,7 @@ namespace tablebright {
 namespace {
 
 constexpr float columnWidth = 210;
-constexpr Color linkBlue{96, 165, 255};
+constexpr Color linkBlue{25, 65, 236};
 
 TextStyle styleOf(ConsentText::Print print) {
     const bool small = print == ConsentText::Print::Small;

@@ -21,7 +21,7 @@ constexpr float buttonRow = -144;
 } // namespace
 
 GDPR::GDPR()
-    : backdrop_(add<Sprite>({.z = 5}, "playBG.webp")),
+    : backdrop_(add<Sprite>({.z = 5, .opacity = 209}, "playBG.webp")),
       frame_(add<Sprite>({.z = 10, .opacity = 0, .visible = false}, "StatisticPopUp.webp")) {
     ui::loadCardSheets();
     ui::addVeil(frame_, -1);

@@ -10,6 +10,8 @@ namespace {
 struct Caption {
     const char* key;
     float x;
+    /// The point of the caption that stands at x.
+    Vec2 anchor = anchors::left;
 };
 
 struct Script {
@@ -20,19 +22,13 @@ struct Script {
 };
 
 constexpr Vec2 textPlace{-105, 87};
-// The middles of the two groups in the second page's picture.
-constexpr float foundationsX = -84;
-constexpr float freeCellsX = 84;
 
 Script editionScript() {
     if (isEdition(Edition::FreeCell))
-        return {"tutText2FreeCell",
-                "tutText1FreeCell",
-                95,
-                {{"freecells", freeCellsX}, {"Foundation", foundationsX}}};
+        return {"tutText2FreeCell", "tutText1FreeCell", 95, {{"freecells", 75}, {"Foundation", -95}}};
     if (isEdition(Edition::Klondike))
-        return {"tutText1", "tutText2", textPlace.y, {{"Foundation", foundationsX}}};
-    return {"tutText1Spider", "tutText2Spider", textPlace.y, {{"FoundationSpider", freeCellsX}}};
+        return {"tutText1", "tutText2", textPlace.y, {{"Foundation", 75}}};
+    return {"tutText1Spider", "tutText2Spider", textPlace.y, {{"FoundationSpider", 170, anchors::right}}};
 }
 
 TextStyle textStyle() {
@@ -62,7 +58,8 @@ IntroPages::IntroPages()
 void IntroPages::addCaptions() {
     const TextStyle style = ui::lightStyle(ui::boldItalicFont(), 19);
     for (const Caption& caption : editionScript().captions)
-        captions_.add<Label>({.at = Vec2{caption.x, 117}}, localized(caption.key), style);
+        captions_.add<Label>({.at = Vec2{caption.x, 117}, .anchor = caption.anchor}, localized(caption.key),
+                             style);
 }
 
 Sprite& IntroPages::addDot(float x) {

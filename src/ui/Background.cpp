@@ -60,7 +60,7 @@ bool Background::isStoredPhoto(int number) {
     return number == photoNumber && !bridge().backgroundImageIsNull();
 }
 
-Background::Background(int number) {
+Background::Background(int number, Fallback fallback) : fallback_(fallback) {
     setBlending(false);
     choosePicture(number);
 }
@@ -72,8 +72,10 @@ void Background::showStockPicture(int number) {
 
 void Background::choosePicture(int number) {
     const std::string picture = format("Background_%d.webp", number);
-    number_ = number != 1 && bridge().existFile(picture) ? number : 1;
-    if (number_ != 1)
+    const bool found = number != 1 && bridge().existFile(picture);
+    showsPhoto_ = false;
+    number_ = found || fallback_ == Fallback::ByItsNumber ? number : 1;
+    if (found)
         setPicture(picture);
     else
         setPicture(number == 1 && !visibleSize().isLandscape() ? "Background_1_Port.png"
@@ -81,6 +83,7 @@ void Background::choosePicture(int number) {
 }
 
 void Background::showPhoto(const SpriteFrame& photo, int rotation) {
+    showsPhoto_ = true;
     number_ = photoNumber;
     setFrame(photo);
     setRotation(photoDegrees(rotation));
@@ -88,7 +91,7 @@ void Background::showPhoto(const SpriteFrame& photo, int rotation) {
 
 void Background::place() {
     setPosition(visibleSize().center());
-    if (number_ == photoNumber)
+    if (showsPhoto_)
         placePhoto();
     else
         placeStockPicture();

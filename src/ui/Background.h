@@ -16,8 +16,15 @@ public:
     /// The number stands for the photo, and one is stored.
     static bool isStoredPhoto(int number);
 
-    /// A number without a picture, the photo's too, shows the first one.
-    explicit Background(int number);
+    /// What a number without a picture of its own, the photo's too, is fitted as once it shows the first one.
+    enum class Fallback {
+        /// Fitted and placed as the first one.
+        AsFirst,
+        /// The number still chooses the size, the turn and the place.
+        ByItsNumber,
+    };
+
+    explicit Background(int number, Fallback fallback = Fallback::AsFirst);
 
     void showStockPicture(int number);
     /// `rotation` is the picker's code: 1, 2 and 3 for 180, 270 and 90 degrees.
@@ -29,7 +36,10 @@ private:
     void placeStockPicture();
     void placePhoto();
 
+    Fallback fallback_;
+    /// The number that the picture is fitted by.
     int number_ = 1;
+    bool showsPhoto_ = false;
     /// A scenery picked during play is shown a little larger than one that the game started with.
     float sceneryZoom_ = 1.3f;
 };

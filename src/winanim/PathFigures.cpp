@@ -82,11 +82,6 @@ float byDevice(const Celebration& celebration, float phone, float tablet) {
     return celebration.tablet ? tablet : phone;
 }
 
-/// The outlines are laid out for cards 80 points wide; wider ones would fill the figures in.
-float cardScale(const Celebration& celebration, float phone, float tablet) {
-    return byDevice(celebration, phone, tablet) * 80 / celebration.cards.front()->width();
-}
-
 /// Jewels walk the crown as far as their tip, and then spin above it.
 void setJewels(std::span<Card* const> jewels, const Path& path, int stepsToTip, const PathStep& place,
                int zOrder) {
@@ -115,7 +110,7 @@ Layer& addSwing(Layer& parent) {
 
 float choreography::crown(const Celebration& celebration) {
     const Path path{outlines::crown(), figureCentre(celebration), byDevice(celebration, 10, 12),
-                    cardScale(celebration, 0.4f, 0.45f), 0.55f};
+                    byDevice(celebration, 0.4f, 0.45f), 0.55f};
     const int aboveAll = celebration.count() + 11;
     Cast cast(celebration);
     cast.walk(path);
@@ -127,15 +122,15 @@ float choreography::crown(const Celebration& celebration) {
 
 float choreography::star(const Celebration& celebration) {
     const Path path{outlines::star(), figureCentre(celebration), byDevice(celebration, 10, 11),
-                    cardScale(celebration, 0.4f, 0.45f), 0.55f};
+                    byDevice(celebration, 0.4f, 0.45f), 0.55f};
     path.walk(Cast(celebration).takeRest());
     return figureLength;
 }
 
 float choreography::face(const Celebration& celebration) {
     const Path path{outlines::face(), figureCentre(celebration), byDevice(celebration, 10, 12),
-                    cardScale(celebration, 0.4f, 0.5f), 0.33f};
-    const Action shrink = scaleTo(path.approachSeconds, cardScale(celebration, 0.3f, 0.325f));
+                    byDevice(celebration, 0.4f, 0.5f), 0.33f};
+    const Action shrink = scaleTo(path.approachSeconds, byDevice(celebration, 0.3f, 0.325f));
     Cast cast(celebration);
     cast.walk(path);
 
@@ -156,7 +151,7 @@ float choreography::face(const Celebration& celebration) {
 }
 
 float choreography::house(const Celebration& celebration) {
-    const Path path{outlines::house(), figureCentre(celebration), 10, cardScale(celebration, 0.4f, 0.5f),
+    const Path path{outlines::house(), figureCentre(celebration), 10, byDevice(celebration, 0.4f, 0.5f),
                     0.44f};
     Cast cast(celebration);
     cast.walk(path);
@@ -167,7 +162,7 @@ float choreography::house(const Celebration& celebration) {
     for (float angle = 0; const float puffDelay : {1.2f, 2.8f, 4.8f}) {
         for (Card* card : cast.take(4)) {
             angle += 30;
-            card->setScale(cardScale(celebration, 0.28f, 0.4f));
+            card->setScale(byDevice(celebration, 0.28f, 0.4f));
             card->run(
                 sequence(spawn(moveTo(0.11f, chimney), rotateBy(0.11f, angle)), delay(puffDelay), drift));
         }
@@ -180,7 +175,7 @@ float choreography::bell(const Celebration& celebration) {
     const float unit = byDevice(celebration, 10, 11);
     const float shrink = celebration.landscape() ? 0.85f : 0.9f;
     const Path path{outlines::bell(), figureCentre(celebration, shrink), shrink * unit,
-                    cardScale(celebration, 0.35f, 0.45f), 0.44f};
+                    byDevice(celebration, 0.35f, 0.45f), 0.44f};
     Layer& swing = addSwing(celebration.layer);
     for (Card* card : celebration.cards)
         card->moveToParent(swing, 0);
@@ -201,7 +196,7 @@ float choreography::notes(const Celebration& celebration) {
     const Path path{outlines::notes(),
                     figureCentre(celebration),
                     byDevice(celebration, 10, 11),
-                    cardScale(celebration, 0.4f, 0.5f),
+                    byDevice(celebration, 0.4f, 0.5f),
                     0.4f,
                     0.1f};
     Cast cast(celebration);
@@ -220,13 +215,13 @@ float choreography::blossom(const Celebration& celebration) {
     Path path{outlines::blossom(),
               figureCentre(celebration) + Vec2{0, unit / 2 - 5},
               unit,
-              cardScale(celebration, 0.4f, 0.5f),
+              byDevice(celebration, 0.4f, 0.5f),
               0.4f,
               0.1f};
     Cast cast(celebration);
     cast.walk(path);
     path.outline = outlines::blossomHeart();
-    path.cardScale = cardScale(celebration, 0.36f, 0.4f);
+    path.cardScale = byDevice(celebration, 0.36f, 0.4f);
     cast.walk(path);
     cast.fadeRest();
     return figureLength;

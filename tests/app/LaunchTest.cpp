@@ -1,11 +1,31 @@
 #include "app/SplashScene.h"
 #include "engine/jni/StartEntry.h"
+#include "harness/Paths.h"
 #include "harness/TestApp.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <numeric>
+#include <regex>
+
 namespace tablebright::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The built resources without the numbered backgrounds, so that every number shows the first one.
+void copyWithoutNumberedBackgrounds(const TemporaryDirectory& folder) {
+    const fs::path root = projectPath("build/resources");
+    const std::regex numbered("Background_[0-9]+\\.webp");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path name = entry.path().lexically_relative(root);
+        if (entry.is_directory())
+            fs::create_directory(folder.path() / name);
+        else if (!std::regex_match(entry.path().filename().string(), numbered))
+            fs::create_symlink(entry.path(), folder.path() / name);
+    }
+}
 
 TEST(Launch, TheViewFollowsTheDevice) {
     struct Case {
@@ -123,7 +143,7 @@ TEST(Splash, ShowsTheChosenBackgroundAndRepairsAnInvalidOne) {
                           {27, "Background_27.webp", 90, 27},
                           {0, "Background_1_Port.png", 90, 1},
                           {28, "Background_1_Port.png", 90, 1},
-                          {100, "Background_1.png", 90, 100}}) {
+                          {100, "Background_1.png", 0, 100}}) {
         store().set(keys::SettingBackground, c.stored);
         app.restart();
         const Sprite* background = app.findSprite(c.picture);
@@ -138,19 +158,52 @@ TEST(Splash, ShowsTheChosenBackgroundAndRepairsAnInvalidOne) {
 }
 
 TEST(Splash, EveryBackgroundCoversEveryScreenAlsoAfterATurn) {
-    for (const TestDevice& device : devices::all) {
-        TestApp app({.device = device, .skipSplash = false});
-        for (int number = 1; number <= 27; ++number) {
-            store().set(keys::SettingBackground, number);
-            app.restart();
-            for (int turn = 0; turn < 2; ++turn) {
-                app.turnDevice();
-                const Rect covered = app.shown<Sprite>().front()->boundingBox();
-                const auto [width, height] = visibleSize();
-                EXPECT_TRUE(covered.contains({0.1, 0.1}) && covered.contains({width - 0.1, height - 0.1}))
-                    << "background " << number << " on a " << device.name << ", " << width << " wide";
+    const TemporaryDirectory stripped;
+    copyWithoutNumberedBackgrounds(stripped);
+    // The last one is the photo's, with no photo stored.
+    std::vector<int> numbers(27);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    numbers.push_back(100);
+    for (const std::string& resources : {std::string(), stripped.path()}) {
+        for (const TestDevice& device : devices::all) {
+            TestApp app({.device = device, .skipSplash = false, .damagedResources = resources});
+            for (const int number : numbers) {
+                store().set(keys::SettingBackground, number);
+                app.restart();
+                for (int turn = 0; turn < 2; ++turn) {
+                    app.turnDevice();
+                    const Rect covered = app.shown<Sprite>().front()->boundingBox();
+                    const auto [width, height] = visibleSize();
+                    EXPECT_TRUE(covered.contains({0.1, 0.1}) && covered.contains({width - 0.1, height - 0.1}))
+                        << "background " << number << " on a " << device.name << ", " << width << " wide"
+                        << (resources.empty() ? "" : ", shown by the first");
+                }
             }
         }
+    }
+}
+
+TEST(Splash, ABackgroundWithoutItsPictureShowsTheFirstOneSizedAndTurnedByItsOwnNumber) {
+    const TemporaryDirectory resources;
+    copyWithoutNumberedBackgrounds(resources);
+    struct Case {
+        int stored;
+        float rotation;
+        /// Of the size that background 2 is shown at.
+        float zoom;
+    };
+    TestApp app({.skipSplash = false, .damagedResources = resources.path()});
+    store().set(keys::SettingBackground, 2);
+    app.restart();
+    const float plain = app.findSprite("Background_1.png")->scale();
+    for (const Case& c : {Case{3, 90, 1}, {4, 0, 1.3f}, {25, 0, 1.3f}, {100, 0, 1.3f}}) {
+        store().set(keys::SettingBackground, c.stored);
+        app.restart();
+        const Sprite* background = app.findSprite("Background_1.png");
+        ASSERT_TRUE(background) << c.stored;
+        EXPECT_EQ(background->rotation(), c.rotation) << c.stored;
+        EXPECT_FLOAT_EQ(background->scale(), c.zoom * plain) << c.stored;
+        EXPECT_EQ(store().get(keys::SettingBackground), c.stored);
     }
 }
 

@@ -91,6 +91,27 @@ TEST(Consent, ArrowsAndSwipesTurnTheIntroductionOfEachEdition) {
     }
 }
 
+TEST(Consent, TheSecondPageNamesItsTwoGroupsApartInEveryLanguage) {
+    const struct {
+        const char *language, *country;
+    } locales[]{{"ar", "EG"}, {"de", "DE"}, {"en", "US"}, {"es", "ES"}, {"fi", "FI"},
+                {"fi", "PH"}, {"he", "IL"}, {"pt", "PT"}, {"zh", "CN"}, {"zh", "TW"}};
+    for (const auto& [language, country] : locales) {
+        SCOPED_TRACE(format("%s-%s", language, country));
+        FirstStart app({.language = language, .country = country});
+        app.pressKey("OK");
+        app.pressPicture("nextTutorialButton.webp");
+        const Label* homes = app.findLabel(localized("Foundation"));
+        const Label* cells = app.findLabel(localized("freecells"));
+        ASSERT_TRUE(homes && cells);
+        const Rect left = homes->worldBoundingBox();
+        const Rect right = cells->worldBoundingBox();
+        EXPECT_LT(left.maxX(), right.minX());
+        EXPECT_GT(left.minX(), 0);
+        EXPECT_LT(right.maxX(), visibleSize().width);
+    }
+}
+
 TEST(Consent, ALinkOpensOnATapButNotOnADragOrOutOfSight) {
     FirstStart app;
     const Label* terms = app.findLabel(localized("GDPR_17"));

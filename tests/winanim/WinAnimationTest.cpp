@@ -125,6 +125,31 @@ TEST(WinAnimation, AnEditionThatKeepsItsWonTableReplaysItFromThePlayMenuAndCeleb
     }
 }
 
+TEST(WinAnimation, EveryFigureDrawnWithTheCardsStaysOnTheScreen) {
+    using enum CelebrationType;
+    for (const TestDevice& device : devices::all) {
+        for (const bool landscape : {false, true}) {
+            for (const CelebrationType type : {Crown, Star, Face, House, Bell, Notes, Blossom}) {
+                SCOPED_TRACE(
+                    format("%d on a %s, landscape %d", static_cast<int>(type), device.name, landscape));
+                Celebrating game(type, {.device = device, .landscape = landscape});
+                // The figure is drawn, and the smoke has not left the chimney yet.
+                game.wait(1.2f);
+                const Rect screen{{-1, -1}, {visibleSize().width + 2, visibleSize().height + 2}};
+                for (const Card* card : game.table().cards()) {
+                    for (const Vec2 corner : {Vec2{}, Vec2{card->width(), 0}, Vec2{0, card->height()},
+                                              Vec2{card->width(), card->height()}}) {
+                        const Vec2 point = card->convertToWorldSpace(corner);
+                        ASSERT_TRUE(card->opacity() == 0 || screen.contains(point))
+                            << "a card reaches " << point.x << ", " << point.y << " of "
+                            << visibleSize().width << " x " << visibleSize().height;
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct EveryCelebration : testing::TestWithParam<CelebrationType> {};
 
 TEST_P(EveryCelebration, EndsInOneWonFlowAtItsTime) {

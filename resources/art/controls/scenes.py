@@ -102,6 +102,33 @@ def table(ctx, w, h, width):
           (xs[7], top + 0.3 * width), width / 9)
 
 
+def homes_and_cells(ctx, w, h, width):
+    """The top row pulled apart: each group starts where the caption above it starts.
+
+    The captions stand left-aligned at 75 and 245 points from the picture's left edge.
+    """
+    felt(ctx, w, h, 10)
+    top, below, pitch = 0.92 * width, 2.7 * width, width + 2
+    foundations = [75 + width / 2 + pitch * place for place in range(4)]
+    cells = [245 + width / 2 + pitch * place for place in range(2)]
+    for x, name in zip(foundations + cells, FOUNDATIONS + FREE_CELLS[:2]):
+        if name:
+            card(ctx, name, x, top, width)
+        else:
+            slot(ctx, x, top, width, "A" if x < 240 else "")
+    xs = [6 + (w - 12) / 8 * (place + 0.5) for place in range(8)]
+    for x, names in zip(xs, COLUMNS):
+        column(ctx, names, x, below, width)
+    slot(ctx, xs[7], below, width)
+    card(ctx, "2h", xs[0], below, width, lit=True)
+    arrow(ctx, (xs[0] + 0.1 * width, below - 0.75 * width), (xs[0] + 0.2 * width, top),
+          (foundations[0] - 0.62 * width, top), width / 9)
+    third = below + 2 * FAN_STEP * width
+    card(ctx, "Kh", xs[6], third, width, lit=True)
+    arrow(ctx, (xs[6] + 0.62 * width, third), (xs[7] + 0.2 * width, third - 0.2 * width),
+          (cells[1], top + 0.3 * width), width / 9)
+
+
 def stacking(ctx, w, h):
     """A red 7 is carried to a black 8."""
     felt(ctx, w, h, 10)
@@ -146,7 +173,7 @@ def variant(ctx, w, h, columns):
 def jobs():
     return [
         picture("TutNew_1", 340, 200, stacking),
-        picture("TutNew_2", 340, 200, table, 37),
+        picture("TutNew_2", 340, 200, homes_and_cells, 37),
         picture("TutorialImage", 400, 236, table, 44),
         picture("Help_1", 325, 120, run_to_empty_column),
         picture("Help_2", 325, 120, building_up),

@@ -21,7 +21,9 @@ THUMBNAIL = (136, 100)
 SQUARE = (1024, 1024)  # 4 to 25: shown at 0.7475, never turned
 WIDE = (1336, 672)  # 2 and 3: shown at 0.575, turned in portrait
 STRETCHED = (1024, 544)  # 1, 26 and 27: stretched over the screen, turned in portrait
-STAND_IN = (920, 920)  # stretched in landscape, but shown like 4 to 25 in place of a lost photo
+# Stretched in landscape. In place of a lost photo or of 4 to 25 it is shown like them; in place of 2 or 3, at
+# 0.575 and turned, it still covers screens up to 591 points long.
+STAND_IN = (1028, 1028)
 
 
 @dataclass(frozen=True)
