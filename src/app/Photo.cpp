@@ -20,17 +20,31 @@ std::string versionOf(const std::string& path) {
                           std::filesystem::last_write_time(path, ignored).time_since_epoch().count());
 }
 
+std::optional<engine::Image> loadOpaque(const std::string& path) {
+    std::optional<engine::Image> image = engine::loadImage(path);
+    // The colours are premultiplied, so this lays the picture on black.
+    if (image)
+        for (std::size_t alpha = 3; alpha < image->pixels.size(); alpha += 4)
+            image->pixels[alpha] = 255;
+    return image;
+}
+
+/// A photo may be as large as a texture can be, so its pixels go to the graphics driver without a copy and
+/// are not kept after. Should the driver need them again, the file is decoded anew.
 std::shared_ptr<const engine::Texture> decode(const std::string& path) {
     const auto size = engine::readImageSize(path);
     if (!size || std::max(size->width, size->height) > static_cast<float>(engine::device().largestTexture))
         return nullptr;
-    std::optional<engine::Image> image = engine::loadImage(path);
+    std::optional<engine::Image> image = loadOpaque(path);
     if (!image)
         return nullptr;
-    // The colours are premultiplied, so this lays the picture on black.
-    for (std::size_t alpha = 3; alpha < image->pixels.size(); alpha += 4)
-        image->pixels[alpha] = 255;
-    return engine::Texture::fromImage(std::move(*image));
+    return engine::Texture::handingOver(std::move(*image), [path, size = *size] {
+        std::optional<engine::Image> again = loadOpaque(path);
+        // A file changed since then would not fit the frames made for it.
+        if (!again || engine::Size{again->width, again->height} != size)
+            return engine::Image{};
+        return std::move(*again);
+    });
 }
 
 } // namespace

@@ -24,7 +24,7 @@ SolvedDays::SolvedDays(std::vector<std::byte> blob) : blob_(std::move(blob)) {
 }
 
 int SolvedDays::count() const {
-    return static_cast<int>(blob_.size() / DateRecord::size);
+    return static_cast<int>(records_.size());
 }
 
 bool SolvedDays::contains(const Date& date) const {

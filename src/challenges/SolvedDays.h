@@ -21,6 +21,7 @@ public:
     explicit SolvedDays(std::vector<std::byte> blob);
 
     const std::vector<std::byte>& blob() const { return blob_; }
+    /// The records that hold a real date; damaged ones are kept in the blob but not counted.
     int count() const;
     bool contains(const Date& date) const;
     bool solvedOnItsDay(const Date& date) const;

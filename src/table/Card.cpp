@@ -1,5 +1,7 @@
 #include "table/Card.h"
 
+#include "ui/CardSheets.h"
+
 namespace tablebright {
 namespace {
 
@@ -12,8 +14,7 @@ std::string backPicture(int cardBack) {
 } // namespace
 
 std::string facePicture(Face face) {
-    constexpr std::array suitWords{"Kreuz", "Pik", "Herz", "Karo"};
-    return format("%d_%s_1.webp", face.rank, suitWords[static_cast<int>(face.suit) - 1]);
+    return ui::faceFrame(face.rank, static_cast<int>(face.suit));
 }
 
 Card::Card(Face face, int id, int cardBack)

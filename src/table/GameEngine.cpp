@@ -51,7 +51,8 @@ GameEngine::GameEngine()
     const bool tableDeal = store().get(keys::dailyChallengeRunde) != rounds::none;
     variant_ = Variant::ofGameInProgress();
     const auto found = savedGame_->load(tableDeal ? maxFreeCells : variant_.freeCellCount);
-    if (found == SavedGame::Found::Damaged)
+    // The counters in the store belong to the saved game, and mean nothing without it.
+    if (found != SavedGame::Found::Game)
         gameScreen().resetCounters();
 
     std::optional<Deal> fixedDeal;

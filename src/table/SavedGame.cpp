@@ -11,7 +11,11 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     const engine::Bytes& blob = store().get(keys::KartenArray);
     if (blob.empty())
         return Found::Nothing;
-    auto history = History::decode(blob, store().get(keys::UndoCounter), freeCellCount);
+    // An index of another type, or one the store could not read, would resume the wrong position.
+    const auto index = store().values().find(keys::UndoCounter.name);
+    if (index == store().values().end() || !std::holds_alternative<int>(index->second))
+        return Found::Damaged;
+    auto history = History::decode(blob, std::get<int>(index->second), freeCellCount);
     if (!history)
         return Found::Damaged;
     history_ = std::move(*history);

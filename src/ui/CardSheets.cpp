@@ -4,6 +4,9 @@
 #include "app/PlatformBridge.h"
 #include "ui/Engine.h"
 
+#include <array>
+#include <vector>
+
 namespace tablebright::ui {
 namespace {
 
@@ -13,11 +16,33 @@ std::string deckSheet(int cardFace) {
     return format("Kartendeck_%d.plist", cardFace);
 }
 
+/// What the cards take from their deck's sheet.
+const std::vector<std::string>& deckFrames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"cardShadow.webp", "Hinteffect.webp"};
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 1; rank <= 13; ++rank)
+                all.push_back(faceFrame(rank, suit));
+        return all;
+    }();
+    return names;
+}
+
+int drawableCardFace(int cardFace) {
+    const std::string sheet = deckSheet(cardFace);
+    return bridge().existFile(sheet) && pictures().sheetIsSound(sheet, deckFrames()) ? cardFace
+                                                                                     : defaultCardFace;
+}
+
 } // namespace
 
+std::string faceFrame(int rank, int suit) {
+    constexpr std::array suitWords{"Kreuz", "Pik", "Herz", "Karo"};
+    return format("%d_%s_1.webp", rank, suitWords.at(suit - 1));
+}
+
 int storedCardFace() {
-    const int cardFace = store().get(keys::SettingCardFace);
-    return bridge().existFile(deckSheet(cardFace)) ? cardFace : defaultCardFace;
+    return drawableCardFace(store().get(keys::SettingCardFace));
 }
 
 int storedCardBack() {
@@ -30,7 +55,7 @@ int storedCardBack() {
 void loadCardSheets(int cardFace) {
     pictures().loadSheet("SolitaireSheet.plist");
     pictures().loadSheet("cardBacks.plist");
-    pictures().loadSheet(deckSheet(cardFace));
+    pictures().loadSheet(deckSheet(drawableCardFace(cardFace)));
 }
 
 void reloadCardSheets() {

@@ -1,5 +1,7 @@
 #include "harness/ChallengePlayer.h"
 
+#include <random>
+
 namespace tablebright::test {
 namespace {
 
@@ -180,6 +182,29 @@ TEST(DailyChallenge, MidnightMakesTheOpenCalendarsTodayAPastDay) {
     player.playDay(29);
     EXPECT_EQ(bridge().getSelectedDateString(), "3/29/2026");
     EXPECT_EQ(store().get(keys::dailyChallengeRunde), 2);
+}
+
+TEST(DailyChallenge, OnlyRecordsOfRealDaysCountAsSolved) {
+    Player player;
+    // Random bytes between the solved days, as a damaged store may hold them.
+    std::mt19937 random(7);
+    const auto garbage = [&](std::size_t size) {
+        Bytes bytes(size);
+        std::ranges::generate(bytes, [&] { return static_cast<std::byte>(random()); });
+        return bytes;
+    };
+    store().set(keys::challangesComplete, garbage(300 * DateRecord::size));
+    solveDays({2026, 3, 2}, 3);
+    Bytes stored = store().get(keys::challangesComplete);
+    const Bytes tail = garbage(40 * DateRecord::size + 20);
+    stored.insert(stored.end(), tail.begin(), tail.end());
+    store().set(keys::challangesComplete, stored);
+
+    player.openCalendar();
+    ASSERT_TRUE(player.calendarOpen());
+    EXPECT_TRUE(player.findLabel(" 3 ")) << "beside its label";
+    EXPECT_EQ(player.countVisibleSprites(smallCrown), 3);
+    EXPECT_EQ(bridge().getChallengesCompleteCount(), 3);
 }
 
 TEST(DailyChallenge, EveryWayOutLeadsBackToTheTable) {

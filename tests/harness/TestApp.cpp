@@ -5,6 +5,7 @@
 #include "screen/MenuController.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -29,6 +30,15 @@ EngineSetup engineSetupOf(const AppSetup& setup) {
 }
 
 } // namespace
+
+void writeToStoreFile(const std::string& dataDirectory, std::string_view key, const std::string& literal) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDirectory + "/settings.db").c_str(), &database), SQLITE_OK);
+    const std::string sql = "INSERT INTO settings(key, value) VALUES('" + std::string(key) + "', " + literal +
+                            ") ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
 
 void storeAll(const StoredNumbers& values) {
     for (const auto& [key, value] : values)
@@ -99,6 +109,15 @@ void TestApp::killAndRestart(const std::function<void()>& meanwhile) {
     activity_->openDialogs.clear();
     startEngine();
     launch(meanwhile);
+}
+
+void TestApp::killAndRestartAfter(const std::function<void()>& whileDown) {
+    stopEngine();
+    application_.reset();
+    activity_->openDialogs.clear();
+    whileDown();
+    startEngine();
+    launch({});
 }
 
 void TestApp::goToBackground() {

@@ -58,6 +58,10 @@ struct AppSetup {
     std::function<void()> preset{};
 };
 
+/// Writes a value straight into the store's file, as an SQL literal such as NULL or 1.5: of the types that
+/// the store never writes itself, too. For a store that is not open.
+void writeToStoreFile(const std::string& dataDirectory, std::string_view key, const std::string& literal);
+
 /// Numbers and switches, by the names of their keys.
 using StoredNumbers = std::map<std::string, int>;
 void storeAll(const StoredNumbers& values);
@@ -80,6 +84,8 @@ public:
     void restart(const std::function<void()>& meanwhile = {});
     /// Like `restart`, but the process ends without the step into the background.
     void killAndRestart(const std::function<void()>& meanwhile = {});
+    /// Like `killAndRestart`, but `whileDown` runs between the two processes, where only the files remain.
+    void killAndRestartAfter(const std::function<void()>& whileDown);
     void goToBackground();
     void returnToForeground();
     void turnDevice();

@@ -1,3 +1,4 @@
+#include "harness/Paths.h"
 #include "harness/TestGame.h"
 
 #include "deals/FixedDeals.h"
@@ -5,6 +6,9 @@
 #include "table/TableTop.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace tablebright::test {
 namespace {
@@ -311,6 +315,63 @@ TEST(Options, ShadowsFollowTheTiltInBothOrientations) {
     EXPECT_LT((shadowOffset() - Vec2{6, -3}).length(), 0.01f);
     game.turnDevice();
     EXPECT_LT((shadowOffset() - Vec2{3, -6}).length(), 0.01f);
+}
+
+/// The built resources, with one file left out or replaced.
+void copyResourcesWith(const TemporaryDirectory& folder, const std::string& name,
+                       const std::optional<std::string>& content) {
+    namespace fs = std::filesystem;
+    const fs::path root = projectPath("build/resources");
+    for (const fs::path& path : fs::recursive_directory_iterator(root)) {
+        const fs::path relative = path.lexically_relative(root);
+        if (fs::is_directory(path))
+            fs::create_directory(folder.path() / relative);
+        else if (relative != name)
+            fs::create_symlink(path, folder.path() / relative);
+        else if (content)
+            folder.write(name, *content);
+    }
+}
+
+TEST(Options, TheCardsOfADamagedDeckAreDrawnAndTouchedAsTheStandardDecksAre) {
+    const auto chosen = [](int cardFace) {
+        return AppSetup{.preset = [=] { store().set(keys::SettingCardFace, cardFace); }};
+    };
+    // What the player sees at the start, and after a move and a replay.
+    const auto views = [](TestGame& game) {
+        std::vector<std::vector<std::uint8_t>> seen{game.render(1).pixels};
+        game.drag("AH", home);
+        EXPECT_EQ(game.board().emptyFoundations().size(), 3u);
+        game.table().replayGame();
+        game.settle();
+        seen.push_back(game.render(1).pixels);
+        return seen;
+    };
+    std::vector<std::vector<std::uint8_t>> expected;
+    {
+        TestGame standard(chosen(10));
+        expected = views(standard);
+    }
+
+    const std::string picture = contentOf(projectPath("build/resources/Decks/Kartendeck_3.webp"));
+    std::string spoiltPicture = picture;
+    std::fill(spoiltPicture.begin() + 40, spoiltPicture.end(), 'x');
+    std::string spoiltSheet = contentOf(projectPath("build/resources/Decks/Kartendeck_3.plist"));
+    spoiltSheet.replace(spoiltSheet.find("{{"), 2, "{{nan");
+    const std::pair<const char*, std::optional<std::string>> damage[] = {
+        {"Decks/Kartendeck_3.webp", spoiltPicture},    {"Decks/Kartendeck_3.webp", picture.substr(0, 31)},
+        {"Decks/Kartendeck_3.webp", std::nullopt},     {"Decks/Kartendeck_3.plist", spoiltSheet},
+        {"Decks/Kartendeck_3.plist", "<plist><dict>"},
+    };
+    for (const auto& [name, content] : damage) {
+        SCOPED_TRACE(std::string(name) + (content ? " damaged" : " missing"));
+        const TemporaryDirectory resources;
+        copyResourcesWith(resources, name, content);
+        AppSetup setup = chosen(3);
+        setup.damagedResources = resources.path();
+        TestGame game(setup);
+        EXPECT_TRUE(views(game) == expected);
+    }
 }
 
 TEST(Table, FinishesAGameEvenWithoutAnyPicture) {

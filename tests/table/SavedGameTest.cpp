@@ -1,8 +1,11 @@
 #include "harness/TestGame.h"
 
 #include "deals/FixedDeals.h"
+#include "screen/MenuController.h"
+#include "screen/hud/TopLabels.h"
 #include "table/GameScreen.h"
 #include "table/rules/Rules.h"
+#include "ui/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,31 @@ TEST(SavedGame, ADamagedOneGivesANewDealWithFreshCounters) {
                               store().get(keys::lastMoves), store().get(keys::lastPoints)})
         EXPECT_EQ(counter, 0);
     EXPECT_EQ(store().get(keys::AllWins), 12);
+}
+
+TEST(SavedGame, OneOfTheWrongTypeOnTheDiskGivesANewDealWithFreshCounters) {
+    const std::pair<const char*, const char*> damage[] = {
+        {"KartenArray", "'text'"},     {"KartenArray", "7"},   {"KartenArray", "NULL"},
+        {"UndoCounter", "'2'"},        {"UndoCounter", "2.0"}, {"UndoCounter", "4294967298"},
+        {"UndoCounter", "x'02000000'"}};
+    for (const auto& [key, literal] : damage) {
+        SCOPED_TRACE(std::string(key) + " stored as " + literal);
+        TestGame game;
+        game.play({{"AH", "home"}, {"2H", "home"}});
+        game.wait(3);
+        game.killAndRestartAfter([&] { writeToStoreFile(game.dataDirectory(), key, literal); });
+        game.settle();
+        EXPECT_EQ(game.table().getUndoState(), 0);
+        EXPECT_EQ(game.board().emptyFoundations().size(), 4u);
+        for (const int counter :
+             {gameScreen().moves, gameScreen().points, gameScreen().gameSeconds, store().get(keys::lastMoves),
+              store().get(keys::lastPoints), store().get(keys::lastTime)})
+            EXPECT_EQ(counter, 0);
+        const TopLabels& labels = game.screen().topLabels;
+        EXPECT_EQ(labels.movesValueLabel.text(), "0");
+        EXPECT_EQ(labels.pointsValueLabel.text(), "0");
+        EXPECT_EQ(labels.timeLabel.text(), ui::clockText(0));
+    }
 }
 
 TEST(Replay, DealsTheFirstLayoutAfterTheHistoryHasDroppedItAndIsStored) {

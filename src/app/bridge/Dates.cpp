@@ -171,7 +171,7 @@ CalendarCellState PlatformBridge::createDailyChallenge(const CalendarCell& cell,
                                                        int selectedYear,
                                                        const CalendarCellState& previous) const {
     const SolvedDays days = solvedDays();
-    if (days.count() == 0)
+    if (days.blob().empty())
         return {};
     CalendarCellState state{.selectedCount = previous.selectedCount,
                             .otherCount = previous.otherCount,

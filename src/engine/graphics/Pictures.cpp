@@ -46,21 +46,35 @@ SpriteFrame Pictures::find(std::string_view name) {
 }
 
 void Pictures::loadSheet(std::string_view name) {
-    const std::string path = files().locate(name);
-    auto sheet = sheets_.find(path);
-    if (sheet == sheets_.end())
-        sheet = sheets_.emplace(path, parseSheet(path)).first;
-
-    SpriteFrame frame(textureAt(sheet->second.texturePath));
+    const Sheet& sheet = sheetAt(files().locate(name));
+    SpriteFrame frame(textureAt(sheet.texturePath));
     if (!frame) {
         missingResources().emplace(name);
         return;
     }
     frame.margin = sheetMargin;
-    for (const auto& [frameName, rect] : sheet->second.frames) {
+    for (const auto& [frameName, rect] : sheet.frames) {
         frame.rect = rect;
         frames_.insert_or_assign(frameName, frame);
     }
+}
+
+bool Pictures::sheetIsSound(std::string_view name, std::span<const std::string> frameNames) {
+    const std::string path = files().locate(name);
+    if (const auto known = soundSheets_.find(path); known != soundSheets_.end())
+        return known->second;
+
+    const Sheet& sheet = sheetAt(path);
+    const auto size = readImageSize(sheet.texturePath);
+    const auto framed = [&](const std::string& frameName) {
+        const auto frame = std::ranges::find(sheet.frames, frameName, &std::pair<std::string, Rect>::first);
+        const Rect whole{{}, *size};
+        return frame != sheet.frames.end() && whole.contains(frame->second.origin) &&
+               whole.contains({frame->second.maxX(), frame->second.maxY()});
+    };
+    const bool sound =
+        size && std::ranges::all_of(frameNames, framed) && decodesIntoTexture(sheet.texturePath, *size);
+    return soundSheets_[path] = sound;
 }
 
 void Pictures::dropUnusedTextures() {
@@ -87,6 +101,24 @@ Pictures::Sheet Pictures::parseSheet(const std::string& path) {
     return sheet;
 }
 
+const Pictures::Sheet& Pictures::sheetAt(const std::string& path) {
+    auto sheet = sheets_.find(path);
+    if (sheet == sheets_.end())
+        sheet = sheets_.emplace(path, parseSheet(path)).first;
+    return sheet->second;
+}
+
+bool Pictures::decodesIntoTexture(const std::string& path, Size size) {
+    ++*decodeCount_;
+    auto image = loadImage(path);
+    if (!image || Size{image->width, image->height} != size)
+        return false;
+    // A texture that exists already has been decoded before, and is drawn.
+    if (!textures_.contains(path))
+        textures_[path] = Texture::handingOver(std::move(*image), decoder(path));
+    return true;
+}
+
 std::shared_ptr<const Texture> Pictures::textureAt(const std::string& path) {
     if (const auto cached = textures_.find(path); cached != textures_.end())
         return cached->second;
@@ -94,13 +126,17 @@ std::shared_ptr<const Texture> Pictures::textureAt(const std::string& path) {
     if (!size || std::max(size->width, size->height) > maxTextureSize)
         return nullptr;
 
-    return textures_[path] = std::make_shared<Texture>(*size, [path, count = decodeCount_] {
-               ++*count;
-               auto image = loadImage(path);
-               if (!image)
-                   missingResources().insert(path);
-               return std::move(image).value_or(Image{});
-           });
+    return textures_[path] = std::make_shared<Texture>(*size, decoder(path));
+}
+
+Texture::Source Pictures::decoder(const std::string& path) const {
+    return [path, count = decodeCount_] {
+        ++*count;
+        auto image = loadImage(path);
+        if (!image)
+            missingResources().insert(path);
+        return std::move(image).value_or(Image{});
+    };
 }
 
 } // namespace engine

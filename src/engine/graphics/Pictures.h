@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/Texture.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ public:
 
     /// Adds the frames of a ".plist" sheet, replacing those of the same names. Cheap to repeat.
     void loadSheet(std::string_view name);
+    /// Whether the sheet can be drawn: it has all these frames, each within its picture, and the picture
+    /// decodes. Known after one decoding, whose pixels then go to the sheet's texture.
+    bool sheetIsSound(std::string_view name, std::span<const std::string> frameNames);
     /// Sprites keep the pictures they show.
     void dropFrames() { frames_.clear(); }
     /// Frees the textures that neither a sprite nor a frame uses.
@@ -36,10 +41,14 @@ private:
 
     static Sheet parseSheet(const std::string& path);
     std::shared_ptr<const Texture> textureAt(const std::string& path);
+    const Sheet& sheetAt(const std::string& path);
+    bool decodesIntoTexture(const std::string& path, Size size);
+    Texture::Source decoder(const std::string& path) const;
 
     std::map<std::string, SpriteFrame, std::less<>> frames_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, Sheet> sheets_;
+    std::map<std::string, bool> soundSheets_;
     std::shared_ptr<int> decodeCount_ = std::make_shared<int>(0);
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/SpriteFrame.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,18 @@ Texture::~Texture() {
 std::shared_ptr<const Texture> Texture::fromImage(Image image) {
     const Size size{image.width, image.height};
     return std::make_shared<Texture>(size, [image = std::move(image)] { return image; });
+}
+
+std::shared_ptr<const Texture> Texture::handingOver(Image first, Source again) {
+    const Size size{first.width, first.height};
+    auto held = std::make_shared<std::optional<Image>>(std::move(first));
+    return std::make_shared<Texture>(size, [held, again = std::move(again)] {
+        if (!*held)
+            return again();
+        Image image = std::move(**held);
+        held->reset();
+        return image;
+    });
 }
 
 std::int64_t Texture::liveBytes() {

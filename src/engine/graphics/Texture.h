@@ -20,6 +20,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<const Texture> fromImage(Image image);
+    /// Hands `first` over to the first upload, so that no copy of its pixels stays behind, and asks `again`
+    /// for the pixels of any later one.
+    static std::shared_ptr<const Texture> handingOver(Image first, Source again);
 
     Size size() const { return size_; }
     /// Never reused by another texture.
