@@ -65,19 +65,29 @@ void advanceEvent(MenuController& screen) {
 } // namespace
 
 void MenuController::saveToLeaderboard(int slotNumber, bool modeTwo) {
+    startWonFlow();
+    recordWin({*this, storedEdition()}, slotNumber, modeTwo);
+    if (!solutionRunning)
+        sendScores();
+}
+
+void MenuController::celebrateCountedWin() {
+    startWonFlow();
+    // The reports carry totals: sent again, they count nothing twice, and they may not have gone out before.
+    if (!solutionRunning)
+        sendScores();
+}
+
+void MenuController::startWonFlow() {
     // Even a locked bar goes: a game started from it now would cost the streak and the day's challenge.
     closePlayMenu();
     collapseBar();
     celebrating_ = true;
 
-    const WonGame won{*this, storedEdition()};
-    if (const auto bonus = timeBonus(won)) {
+    if (const auto bonus = timeBonus({*this, storedEdition()})) {
         applyPoints(*bonus);
         topLabels.showPoints(points);
     }
-    recordWin(won, slotNumber, modeTwo);
-    if (!solutionRunning)
-        sendScores();
 }
 
 void MenuController::calculateTotalTrophies() {

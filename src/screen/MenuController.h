@@ -159,6 +159,9 @@ public:
 
     /// Adds the time bonus and counts the win. `slotNumber` is the number of free cells.
     void saveToLeaderboard(int slotNumber, bool modeTwo);
+    /// The same for a game whose win was counted before the app was closed: the bonus and the reports, but
+    /// no statistics.
+    void celebrateCountedWin();
     /// Marks the day being played as solved.
     void calculateTotalTrophies();
     /// The win burst, which leads on to the won panel.
@@ -213,6 +216,8 @@ public:
     int foregroundSeconds = 0;
 
 private:
+    /// The screen gives way to the celebration, and the time bonus is added.
+    void startWonFlow();
     static ScreenLayout measure(int cutoutOffset);
     void placeTable();
     void placeBar();

@@ -99,6 +99,12 @@ void GameEngine::flyRemainingCardsHome() {
 }
 
 void GameEngine::recordWin() const {
+    // The app was closed during this game's celebration, after its win was counted.
+    if (SavedGame::winCounted()) {
+        gameScreen().celebrateCountedWin();
+        return;
+    }
+    SavedGame::markWinCounted();
     const bool easy = variant_.gameMode == GameMode::Easy;
     gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);
     if (pointsMode_ == PointsMode::Vegas)

@@ -27,8 +27,17 @@ void SavedGame::discard() {
     store().set(keys::KartenArray, {});
 }
 
+void SavedGame::markWinCounted() {
+    store().set(keys::wonGameCounted, true);
+}
+
+bool SavedGame::winCounted() {
+    return store().get(keys::wonGameCounted);
+}
+
 void SavedGame::begin(const Deal& deal, const Snapshot& dealt) {
     deal_ = deal;
+    store().set(keys::wonGameCounted, false);
     history_.restart(dealt);
     store().set(keys::dealOrder, toText(deal));
     // No flush: the deal must reach the disk together with the statistics that count it, as the frame ends.

@@ -13,6 +13,10 @@ public:
     Found load(int freeCellCount);
     /// Leaves nothing to resume.
     static void discard();
+    /// The stored game is won and counted; it stays until the celebration ends, and a kill before then
+    /// resumes it without counting it again. Every new history forgets this.
+    static void markWinCounted();
+    static bool winCounted();
 
     const Deal& deal() const { return deal_; }
     const Snapshot& current() const { return history_.current(); }

@@ -99,8 +99,27 @@ private:
     int pipe_;
 };
 
-/// Starts a player, kills it a moment after its `reportsToAwait`-th report, and answers all of its reports.
-std::vector<std::string> liveAndDie(const std::string& dataDirectory, unsigned seed, int reportsToAwait,
+/// Wins a game one move from its end and reports when the win is counted, then every half second of the
+/// celebration.
+[[noreturn]] void winAndCelebrate(const std::string& dataDirectory, int pipe) {
+    TestGame game(oneMoveFromTheWin(), {.dataDirectory = dataDirectory, .preset = [] {
+                                            store().set(keys::SettingAutoCompletePopup, false);
+                                        }});
+    game.drag("KD", cell);
+    game.drag("KD", home);
+    if (!game.waitUntil([&] { return game.table().getEndAnimation(); }))
+        _exit(1);
+    for (int halfSeconds = 0;; ++halfSeconds) {
+        const std::string line = format("%d\n", halfSeconds);
+        if (write(pipe, line.data(), line.size()) < 0)
+            _exit(1);
+        game.wait(0.5f);
+    }
+}
+
+/// Starts a process that lives `life`, kills it a moment after its `reportsToAwait`-th report, and answers
+/// all of its reports.
+std::vector<std::string> liveAndDie(const std::function<void(int pipe)>& life, int reportsToAwait,
                                     int microseconds) {
     int ends[2]{};
     const pid_t child = pipe(ends) == 0 ? fork() : -1;
@@ -109,7 +128,8 @@ std::vector<std::string> liveAndDie(const std::string& dataDirectory, unsigned s
     if (child == 0) {
         close(ends[0]);
         // Whatever it throws must not unwind into the parent's test.
-        [&]() noexcept { DoomedPlayer(dataDirectory, seed, ends[1]).play(); }();
+        [&]() noexcept { life(ends[1]); }();
+        _exit(1);
     }
     close(ends[1]);
 
@@ -145,8 +165,9 @@ TEST_P(Killed, TheGameResumesAtTheLastFinishedMoveWithItsStatistics) {
     for (unsigned life = 0; life <= kills && !HasFailure(); ++life) {
         SCOPED_TRACE(format("after %d kills", life));
         const int reportsToAwait = dice.between(1, 8);
-        const auto reports =
-            liveAndDie(data.path(), GetParam() * 100 + life, reportsToAwait, dice.between(0, 40'000));
+        const auto reports = liveAndDie(
+            [&, seed = GetParam() * 100 + life](int pipe) { DoomedPlayer(data.path(), seed, pipe).play(); },
+            reportsToAwait, dice.between(0, 40'000));
         ASSERT_FALSE(reports.empty());
         if (reports.front() != underWay) {
             ASSERT_EQ(reports.front(), finished) << "Under way was: " << underWay;
@@ -159,6 +180,30 @@ TEST_P(Killed, TheGameResumesAtTheLastFinishedMoveWithItsStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Killed, testing::Range(1U, 9U));
+
+TEST(KilledDuringTheCelebration, TheWinIsCountedOnce) {
+    // As the celebration begins, a moment later, in its middle, and after the won panel has come.
+    constexpr int panelCome = 50;
+    for (const int reportsToAwait : {1, 2, 4, 12, panelCome}) {
+        SCOPED_TRACE(format("killed after %.1f s", (reportsToAwait - 1) * 0.5f));
+        const TemporaryDirectory data;
+        liveAndDie([&](int pipe) { winAndCelebrate(data.path(), pipe); }, reportsToAwait, 2'000);
+
+        TestGame game({.dataDirectory = data.path()});
+        if (reportsToAwait != panelCome) {
+            ASSERT_EQ(game.table().getUndoState(), 1) << "one move before the win";
+            game.win();
+            game.tap(visibleSize().center());
+            EXPECT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 6));
+            EXPECT_EQ(store().get(keys::Siegesserie), 1);
+        } else {
+            EXPECT_EQ(game.table().getUndoState(), 0) << "a new deal";
+        }
+        for (const Key<int> key : {keys::AllWins, keys::FourCardWins, keys::allWinsAchievements,
+                                   keys::fiveWinsUndo, keys::tenWinsHints})
+            EXPECT_EQ(store().get(key), 1) << key.name;
+    }
+}
 
 } // namespace
 } // namespace tablebright::test

@@ -1,4 +1,4 @@
-#include "harness/TestGame.h"
+#include "harness/ScreenGame.h"
 
 #include "table/GameScreen.h"
 #include "table/TableTop.h"
@@ -15,6 +15,38 @@ void autoCompleteOn() {
 
 bool waitForTheWin(TestGame& game) {
     return game.waitUntil([&] { return game.table().getGewonnen(); }, 6);
+}
+
+/// Plays the first deal's winning line on from the move the table has reached, until the table counts the win
+/// and sends the last cards home.
+void finishTheFirstDeal(TestGame& game) {
+    auto line = winningLine("first");
+    line.erase(line.begin(), line.begin() + game.table().getUndoState());
+    game.play(line);
+    EXPECT_TRUE(game.waitUntil([&] { return game.table().getEndAnimation(); }, 2));
+}
+
+void winTheFirstDeal(TestGame& game) {
+    finishTheFirstDeal(game);
+    EXPECT_TRUE(waitForTheWin(game));
+}
+
+void skipToTheWonPanel(TestGame& game) {
+    game.tap(visibleSize().center());
+    EXPECT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 6));
+}
+
+/// What the statistics, the streak, the achievements and the leaderboards count of the games so far. The
+/// fewest moves are left out: a game resumed one move before its win keeps its counters, so the moves played
+/// again count.
+StoredNumbers winRecords() {
+    StoredNumbers records;
+    for (const Key<int> key :
+         {keys::AllWins, keys::AllScore, keys::FourCardWins, keys::FourCardScore, keys::FourCardTime,
+          keys::firstWinOneSuit, keys::allWinsAchievements, keys::fiveWinsUndo, keys::tenWinsHints,
+          keys::Siegesserie, keys::longestSiegesserie, keys::playedGames, keys::playedGamesFour})
+        records[std::string(key.name)] = store().get(key);
+    return records;
 }
 
 TEST(Finish, TheFirstDealIsWonByDragsInBothOrientations) {
@@ -76,6 +108,71 @@ TEST(Finish, GoesOnAfterARestartRightAfterTheLastMove) {
     game.drag("KD", home);
     game.killAndRestart();
     EXPECT_TRUE(waitForTheWin(game));
+}
+
+TEST(Finish, AWinIsCountedOnceThoughTheAppIsKilledDuringItsCelebration) {
+    const StoredNumbers oneWin = [] {
+        ScreenGame game({.preset = autoCompleteOn});
+        winTheFirstDeal(game);
+        skipToTheWonPanel(game);
+        return winRecords();
+    }();
+    EXPECT_EQ(oneWin.at("AllWins"), 1);
+    EXPECT_EQ(oneWin.at("Siegesserie"), 1);
+
+    // While the last cards fly, as the celebration begins, halfway through it, and with the won panel up.
+    for (const float seconds : {0.0f, 1.0f, 3.0f, 8.0f, 25.0f}) {
+        SCOPED_TRACE(format("killed %.0f s after the win was counted", seconds));
+        ScreenGame game({.preset = autoCompleteOn});
+        finishTheFirstDeal(game);
+        const int movesMade = game.table().getUndoState();
+        game.wait(seconds);
+        const bool celebrationBegun = game.table().getGewonnen();
+        const bool panelShown = TestApp::screen().wonPanelOpen;
+        ASSERT_NE(panelShown, !store().get(keys::KartenArray).empty());
+        game.killAndRestart();
+        game.settle();
+        if (panelShown) {
+            EXPECT_EQ(game.table().getUndoState(), 0) << "a new deal";
+        } else {
+            ASSERT_EQ(game.table().getUndoState(), movesMade - (celebrationBegun ? 1 : 0))
+                << "the won game, one move before its win once the celebration has begun";
+            winTheFirstDeal(game);
+            skipToTheWonPanel(game);
+        }
+        EXPECT_EQ(winRecords(), oneWin);
+
+        // The next deal is the first one again.
+        store().set(keys::FirstGameCheck, "");
+        if (panelShown) {
+            game.chooseFromMenu(game.menu().newGameButton);
+        } else {
+            game.wait(1);
+            game.pressPicture("ButtonBackgroundGreenSmall.webp");
+        }
+        game.settle();
+        winTheFirstDeal(game);
+        EXPECT_EQ(store().get(keys::AllWins), 2) << "a new deal counts again";
+    }
+}
+
+TEST(Finish, AReplayAfterAKillDuringTheCelebrationCountsItsWinOnce) {
+    ScreenGame game({.preset = autoCompleteOn});
+    winTheFirstDeal(game);
+    game.wait(3);
+    game.killAndRestart();
+    game.settle();
+    game.chooseFromMenu(game.menu().replayButton);
+    game.settle();
+    ASSERT_EQ(game.table().getUndoState(), 0);
+    winTheFirstDeal(game);
+    EXPECT_EQ(store().get(keys::AllWins), 2) << "the replay counts";
+
+    game.wait(3);
+    game.killAndRestart();
+    game.settle();
+    winTheFirstDeal(game);
+    EXPECT_EQ(store().get(keys::AllWins), 2) << "and only once";
 }
 
 TEST(Finish, AWonTableCanBeReplayedInTheOtherOrientation) {
