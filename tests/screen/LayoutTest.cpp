@@ -68,6 +68,27 @@ TEST(ScreenLayout, QuickUndoKeepsTheSameDistanceFromEitherEdge) {
     EXPECT_EQ(tablet.quickUndoPosition(), Vec2(40, 22));
 }
 
+TEST(ScreenLayout, TheScoreAloneStandsByTheMiddleLeaningRight) {
+    for (const TestDevice& device : devices::all) {
+        ScreenGame game({.device = device, .preset = [] { store().set(keys::SettingPointsEnabled, false); }});
+        const Label& score = game.screen().topLabels.pointsLabel;
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(format("%s, %.0f wide", device.name, visibleSize().width));
+            if (std::string_view(device.name) == devices::longPhone.name &&
+                visibleSize().width > visibleSize().height) {
+                game.turnDevice();
+                continue; // there it keeps to the left, clear of the camera
+            }
+            const Rect box = score.worldBoundingBox();
+            const float middle = visibleSize().width / 2;
+            EXPECT_TRUE(encloses({{}, visibleSize()}, box));
+            EXPECT_LT(std::abs(box.minX() - middle), box.size.width) << "it starts by the middle";
+            EXPECT_GT(box.center().x, middle) << "and reaches further to the right";
+            game.turnDevice();
+        }
+    }
+}
+
 TEST(ScreenLayout, TheTableLiesTheSameInEveryEdition) {
     const auto placeOfACard = [](Edition edition) {
         ScreenGame game({.edition = edition, .preset = [] { store().set(keys::SettingLeft, true); }});
