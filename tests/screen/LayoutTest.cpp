@@ -99,7 +99,15 @@ TEST(ScreenLayout, TheTableLiesTheSameInEveryEdition) {
     EXPECT_EQ(placeOfACard(Edition::Pyramid), inFreeCell);
 }
 
-TEST(ScreenLayout, TheAutoButtonCoversNoPile) {
+Rect worldInkBox(const Label& label) {
+    const Rect ink = label.inkBounds();
+    const Vec2 corner = label.convertToWorldSpace(ink.origin);
+    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+}
+
+TEST(ScreenLayout, TheAutoButtonCoversNoPileAndItsCaptionStaysOnTheScreen) {
     for (const TestDevice& device : devices::all) {
         for (const bool left : {false, true}) {
             ScreenGame game(oneMoveFromAutoComplete(),
@@ -108,9 +116,22 @@ TEST(ScreenLayout, TheAutoButtonCoversNoPile) {
                                  store().set(keys::SettingAutoCompletePopup, false);
                              }});
             game.drag("KD", cell);
-            const Rect button = game.screen().quickUndoButton.worldBoundingBox();
-            for (const Sprite* pile : game.table().tableTop().placeholders())
-                EXPECT_FALSE(pile->worldBoundingBox().intersects(button)) << device.name << ' ' << left;
+            game.wait(4);
+            const QuickUndoButton& button = game.screen().quickUndoButton;
+            const Label* caption = dynamic_cast<const Label*>(button.childByName("AutoString"));
+            ASSERT_NE(caption, nullptr);
+            for (int turn = 0; turn < 2; ++turn) {
+                for (const bool statusBar : {true, false}) {
+                    SCOPED_TRACE(format("%s, %.0f wide, left %d, status bar %d", device.name,
+                                        visibleSize().width, left, statusBar));
+                    store().set(keys::SettingBar, statusBar);
+                    game.screen().updateRotation();
+                    for (const Sprite* pile : game.table().tableTop().placeholders())
+                        EXPECT_FALSE(pile->worldBoundingBox().intersects(button.worldBoundingBox()));
+                    EXPECT_TRUE(encloses({{}, visibleSize()}, worldInkBox(*caption)));
+                }
+                game.turnDevice();
+            }
         }
     }
 }
