@@ -68,6 +68,27 @@ TEST(ScreenLayout, QuickUndoKeepsTheSameDistanceFromEitherEdge) {
     EXPECT_EQ(tablet.quickUndoPosition(), Vec2(40, 22));
 }
 
+TEST(ScreenLayout, TheScoreAloneStandsByTheMiddleLeaningRight) {
+    for (const TestDevice& device : devices::all) {
+        ScreenGame game({.device = device, .preset = [] { store().set(keys::SettingPointsEnabled, false); }});
+        const Label& score = game.screen().topLabels.pointsLabel;
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(format("%s, %.0f wide", device.name, visibleSize().width));
+            if (std::string_view(device.name) == devices::longPhone.name &&
+                visibleSize().width > visibleSize().height) {
+                game.turnDevice();
+                continue; // there it keeps to the left, clear of the camera
+            }
+            const Rect box = score.worldBoundingBox();
+            const float middle = visibleSize().width / 2;
+            EXPECT_TRUE(encloses({{}, visibleSize()}, box));
+            EXPECT_LT(std::abs(box.minX() - middle), box.size.width) << "it starts by the middle";
+            EXPECT_GT(box.center().x, middle) << "and reaches further to the right";
+            game.turnDevice();
+        }
+    }
+}
+
 TEST(ScreenLayout, TheTableLiesTheSameInEveryEdition) {
     const auto placeOfACard = [](Edition edition) {
         ScreenGame game({.edition = edition, .preset = [] { store().set(keys::SettingLeft, true); }});
@@ -78,7 +99,15 @@ TEST(ScreenLayout, TheTableLiesTheSameInEveryEdition) {
     EXPECT_EQ(placeOfACard(Edition::Pyramid), inFreeCell);
 }
 
-TEST(ScreenLayout, TheAutoButtonCoversNoPile) {
+Rect worldInkBox(const Label& label) {
+    const Rect ink = label.inkBounds();
+    const Vec2 corner = label.convertToWorldSpace(ink.origin);
+    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+}
+
+TEST(ScreenLayout, TheAutoButtonCoversNoPileAndItsCaptionStaysOnTheScreen) {
     for (const TestDevice& device : devices::all) {
         for (const bool left : {false, true}) {
             ScreenGame game(oneMoveFromAutoComplete(),
@@ -87,9 +116,22 @@ TEST(ScreenLayout, TheAutoButtonCoversNoPile) {
                                  store().set(keys::SettingAutoCompletePopup, false);
                              }});
             game.drag("KD", cell);
-            const Rect button = game.screen().quickUndoButton.worldBoundingBox();
-            for (const Sprite* pile : game.table().tableTop().placeholders())
-                EXPECT_FALSE(pile->worldBoundingBox().intersects(button)) << device.name << ' ' << left;
+            game.wait(4);
+            const QuickUndoButton& button = game.screen().quickUndoButton;
+            const Label* caption = dynamic_cast<const Label*>(button.childByName("AutoString"));
+            ASSERT_NE(caption, nullptr);
+            for (int turn = 0; turn < 2; ++turn) {
+                for (const bool statusBar : {true, false}) {
+                    SCOPED_TRACE(format("%s, %.0f wide, left %d, status bar %d", device.name,
+                                        visibleSize().width, left, statusBar));
+                    store().set(keys::SettingBar, statusBar);
+                    game.screen().updateRotation();
+                    for (const Sprite* pile : game.table().tableTop().placeholders())
+                        EXPECT_FALSE(pile->worldBoundingBox().intersects(button.worldBoundingBox()));
+                    EXPECT_TRUE(encloses({{}, visibleSize()}, worldInkBox(*caption)));
+                }
+                game.turnDevice();
+            }
         }
     }
 }

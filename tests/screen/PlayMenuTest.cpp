@@ -24,6 +24,27 @@ TEST(PlayMenu, ClosesByCancelByATapBesideItAndByTheBackKey) {
     EXPECT_EQ(game.activity().count("closeApp"), 0);
 }
 
+TEST(PlayMenu, TheTitleOrnamentStandsAboveEveryTitleOnTheScreen) {
+    for (const TestDevice& device : devices::all) {
+        for (const bool easy : {false, true}) {
+            SCOPED_TRACE(format("%s, easy %d", device.name, easy));
+            ScreenGame game({.device = device, .preset = [easy] {
+                                 store().set(keys::GameMode,
+                                             static_cast<int>(easy ? GameMode::Easy : GameMode::FreeCell));
+                             }});
+            game.openMenu();
+            const Label* title = game.findLabel(easy ? "FreeCell Easy" : localized("FirstStartHeadFreecell"));
+            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+            ASSERT_TRUE(title && ornament);
+            const Rect line = ornament->worldBoundingBox();
+            EXPECT_TRUE(Rect({}, visibleSize()).contains(line.center()));
+            EXPECT_GT(line.center().y, title->worldBoundingBox().center().y);
+            EXPECT_LT(line.minY(), title->worldBoundingBox().maxY()) << "it stays by the title";
+            EXPECT_TRUE(line.contains({visibleSize().width / 2, line.center().y})) << "it spans the middle";
+        }
+    }
+}
+
 TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {
     ScreenGame game;
     game.openMenu();

@@ -26,8 +26,10 @@ def quick_undo(ctx, w, h, pressed):
 
 
 def quick_auto(ctx, w, h, pressed):
+    """As wide as a phone's corner allows at rest (the button stands 28.6 points from the edge at
+    scale 0.9), which the caption "Auto" nearly fills there."""
     tone = GREEN._replace(light=GREEN.base) if pressed else GREEN
-    raised(ctx, w / 2 - 29, h / 2 - 19, 58, 40, 11, tone, lip=2.5)
+    raised(ctx, w / 2 - 31.5, h / 2 - 22, 63, 44, 12, tone, lip=2.5)
 
 
 def badge(ctx, w, h, tone, icon=None):

@@ -2,7 +2,6 @@
 
 #include "app/PlatformBridge.h"
 #include "ui/Fonts.h"
-#include "ui/ShadowLabel.h"
 
 namespace tablebright {
 
@@ -31,7 +30,9 @@ void NewGameCaption::refresh(const RunningGame& game, bool tableShown, bool besi
 void NewGameCaption::show(std::string_view text, bool besideEventButton) {
     const Vec2 onPhone{(besideEventButton ? 77 : 115) / layout_.barScale(), 50};
     const Vec2 start = layout_.tablet ? Vec2{118 / 1.1f, 51} : onPhone;
-    const TextStyle style = ui::lightStyle(ui::boldFont(), layout_.captionSize(layout_.tablet ? 9 : 7.5f));
+    const TextStyle style{.font = ui::boldFont(),
+                          .size = layout_.captionSize(layout_.tablet ? 9 : 7.5f),
+                          .color = {13, 13, 13}};
     label_ = bar_.add<Label>({.at = Vec2{bar_.width() / 2 - start.x * layout_.handSign, start.y},
                               .z = 1,
                               .anchor = layout_.handSign < 0 ? anchors::right : anchors::left,

@@ -37,9 +37,8 @@ void QuickUndoButton::setAutoFace(bool on) {
     }
     setAnchor(anchors::center);
     setPictures("undoButtonFastAuto.webp", "undoButtonFastAutoSel.webp");
-    // The face is as wide as the corner allows; the caption's box leaves it a margin.
     autoCaption_ = add<Label>({.at = Vec2{40, 35}, .z = 1, .name = "AutoString"}, localized("AutoLang"),
-                              ui::captionStyle(ui::normalFont(), layout_.captionSize(15.5f), {23, 16}));
+                              ui::captionStyle(ui::normalFont(), layout_.captionSize(15.5f), {32.5f, 25}));
     run(autoButtonFanfare(restScale(), 1.2f));
 }
 

@@ -101,13 +101,13 @@ Vec2 ScreenLayout::movesPosition() const {
 
 Vec2 ScreenLayout::scorePosition(bool alone, float textWidth) const {
     Vec2 position{topLabelMargin(*this), topLabelY(*this)};
-    const float centred = (visible.width - textWidth) / 2;
+    const float nearMiddle = visible.width / 2 - textWidth / 4;
     if (longPhone && landscape())
         position.x -= 42;
     else if (alone && longPhone)
-        position = {centred, position.y + 2};
+        position = {nearMiddle, position.y + 2};
     else if (alone)
-        position.x = centred - 5 + (tablet && landscape() ? 20.0f : 0);
+        position.x = nearMiddle - 5 + (tablet && landscape() ? 20.0f : 0);
     return position + Vec2{cutoutShift(), 0};
 }
 

@@ -59,7 +59,8 @@ PlayMenu::PlayMenu(MenuController& screen)
       challengeDot(addNotificationDot(challengeButton, 6)), layout_(screen.layout),
       playMenuTitle_(add<ui::ShadowLabel>({}, "", ui::captionStyle(ui::boldFont(), 30),
                                           ui::Shadow{.offset = {-1.5125f, -3.4375f}, .opacity = 148})),
-      headlineGraphic_(playMenuTitle_.add<Sprite>({.z = -2, .scale = 2}, "HeadlineGrafik.webp")) {
+      headlineGraphic_(playMenuTitle_.add<Sprite>(
+          {.at = Vec2{playMenuTitle_.width() / 2, -7.5f}, .z = -2, .scale = 2}, "HeadlineGrafik.webp")) {
     updateButton.add<ui::ShadowLabel>(
         {.at = updateButton.center() - Vec2{0, 22}, .z = 1}, localized("Update Available!"),
         ui::captionStyle(ui::normalFont(), 20, {26, 15}), ui::Shadow{.offset = {-0.55f, -1.25f}});
@@ -92,7 +93,7 @@ void PlayMenu::showTitle() {
     if (isKlondikeOrFreeCell(storedEdition()))
         store().set(keys::LastGameMode, store().get(keys::TmpGameMode) == 2);
     playMenuTitle_.setText(gameName(store().get(keys::LastGameMode)));
-    headlineGraphic_.setPosition(playMenuTitle_.width() / 2, 86);
+    headlineGraphic_.setPosition(parent()->width() / 2, 76);
     playMenuTitle_.stopAllActions();
     MenuController::startButtonEffect(playMenuTitle_);
 }
