@@ -12,7 +12,7 @@ namespace {
 
 /// The y of the list's content when it is scrolled to its end.
 float listEnd(Edition edition) {
-    constexpr float byEdition[] = {1647, 1617, 1547, 1627};
+    constexpr float byEdition[] = {1697, 1667, 1597, 1677};
     return byEdition[static_cast<int>(edition)] + (store().get(keys::SettingGDPROptIn) ? 0 : 50) +
            (store().get(keys::eventVersionEnabled) ? 120 : 0);
 }
