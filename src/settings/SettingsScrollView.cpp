@@ -72,7 +72,9 @@ void SettingsScrollView::updateLabels() {
 void SettingsScrollView::updateRotation() {
     if (std::trunc(visibleSize().width) == std::trunc(layout_.screen.width))
         return;
+    // Stopping a slide to the credits also drops the call that would have woken the previews' buttons.
     stopAllActions();
+    enablePreviewButtons(true);
     aboutPage_.remove();
     if (auto* overlay = Settings::sharedInstance(); overlay && overlay->isOpen())
         overlay->openSettigs(true);
