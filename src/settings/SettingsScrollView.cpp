@@ -12,7 +12,7 @@ namespace {
 
 /// The y of the list's content when it is scrolled to its end.
 float listEnd(Edition edition) {
-    constexpr float byEdition[] = {1647, 1617, 1547, 1627};
+    constexpr float byEdition[] = {1697, 1667, 1597, 1677};
     return byEdition[static_cast<int>(edition)] + (store().get(keys::SettingGDPROptIn) ? 0 : 50) +
            (store().get(keys::eventVersionEnabled) ? 120 : 0);
 }
@@ -72,7 +72,9 @@ void SettingsScrollView::updateLabels() {
 void SettingsScrollView::updateRotation() {
     if (std::trunc(visibleSize().width) == std::trunc(layout_.screen.width))
         return;
+    // Stopping a slide to the credits also drops the call that would have woken the previews' buttons.
     stopAllActions();
+    enablePreviewButtons(true);
     aboutPage_.remove();
     if (auto* overlay = Settings::sharedInstance(); overlay && overlay->isOpen())
         overlay->openSettigs(true);

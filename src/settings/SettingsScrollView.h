@@ -122,7 +122,9 @@ private:
     void resetVegasTotal();
     void chooseVariant(int gameMode);
     void chooseCount(int count);
-    void slideSideways(float direction, TouchMode touchMode);
+    /// Takes the touch mode now and once more when the slide ends, then calls `ended`.
+    void slideSideways(float direction, TouchMode touchMode, std::function<void()> ended);
+    void enablePreviewButtons(bool enabled);
 
     /// Clicks, flips the option and answers its new value.
     bool flip(Key<bool> option);
@@ -135,6 +137,7 @@ private:
     /// One for each row that shows a stored value.
     std::vector<std::function<void()>> refreshers_;
     Ref<StylePreviews> previews_;
+    std::vector<Ref<MenuItem>> previewButtons_;
     Ref<Label> vegasTotal_;
     Ref<Node> aboutPage_;
     const Label* lastLine_ = nullptr;

@@ -7,8 +7,8 @@
 
 namespace tablebright::ui {
 
-/// Swings to either side by `degrees`, twice, and ends where it began. `beat` is the time from the middle to
-/// one side; an ease rate of 1 is an even pace.
+/// Swings to either side by `degrees`, twice, and ends where it began; the first swing goes the way of the
+/// sign. `beat` is the time from the middle to one side; an ease rate of 1 is an even pace.
 Action wobble(float degrees, float beat, float easeRate = 2);
 
 /// Dims and brightens for ever: the note that a list goes on.

@@ -192,6 +192,37 @@ TEST(SettingsOptions, TheEventSwitchHidesTheEventButtonOfTheGameScreen) {
     }
 }
 
+TEST(SettingsOptions, TheEventIconFirstSwingsTheSameWayInEitherReadingDirection) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        SettingsGame game({.edition = Edition::Klondike, .language = language, .time = {2026, 12, 22}});
+        game.openSettings();
+        Sprite* icon = nullptr;
+        game.list().forEachInDrawingOrder([&](Node& node) {
+            if (auto* sprite = dynamic_cast<Sprite*>(&node);
+                sprite && sprite->picture().starts_with("eventIcon_"))
+                icon = sprite;
+        });
+        ASSERT_TRUE(icon);
+        const float lean = icon->rotation();
+        float firstTurn = 0;
+        float least = lean;
+        float most = lean;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.wait(1 / 60.0f);
+            const float turn = icon->rotation() - lean;
+            if (firstTurn == 0 && std::abs(turn) > 0.01f)
+                firstTurn = turn;
+            least = std::min(least, icon->rotation());
+            most = std::max(most, icon->rotation());
+        }
+        EXPECT_LT(firstTurn, 0);
+        EXPECT_NEAR(least, lean - 6, 0.5f);
+        EXPECT_NEAR(most, lean + 6, 0.5f);
+        EXPECT_NEAR(icon->rotation(), lean, 0.01f);
+    }
+}
+
 TEST(SettingsLinks, EachWayOutOfTheAppAnswersOnlyTheFirstOfTwoQuickTaps) {
     SettingsGame game({.preset = [] { store().set(keys::GCLogin, true); }});
     game.openSettings();

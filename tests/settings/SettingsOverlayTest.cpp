@@ -225,6 +225,41 @@ TEST(AboutPage, LeavingItByEitherWayKeepsTheSettingsOpenForTheBackKey) {
     }
 }
 
+TEST(AboutPage, APreviewTappedWhileTheRowsSlideAwayOpensNothingButWorksOnceTheyAreBack) {
+    {
+        // A screen tall enough to show the previews and the About row at once.
+        SettingsGame game({.device = {"tall phone", {1080, 3300}, 7}});
+        game.openSettings();
+        const MenuItem& preview = game.control("cardback");
+        const MenuItem& about = game.control("About");
+        const float between = (game.middleOf(preview).y + game.middleOf(about).y) / 2;
+        game.list().scrollTo(game.list().content().y() +
+                             (visibleSize().height / 2 - between) / Settings::sharedInstance()->scale());
+        ASSERT_TRUE(onScreen(preview) && onScreen(about));
+
+        game.press(about);
+        game.step(3);
+        game.press(preview);
+        game.wait(1);
+        EXPECT_FALSE(game.screen().overlays.stylePickerOpen());
+        EXPECT_TRUE(game.findLabel("Special Thanks"));
+
+        game.goBack();
+        game.press(preview);
+        game.wait(0.5f);
+        EXPECT_TRUE(game.screen().overlays.stylePickerOpen());
+    }
+    SCOPED_TRACE("a turn in mid-slide");
+    SettingsGame game;
+    game.openSettings();
+    game.pressRow("About");
+    game.turnDevice();
+    game.wait(1);
+    game.pressRow("cardback");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.screen().overlays.stylePickerOpen());
+}
+
 TEST(AboutPage, ATurnOfTheDeviceReturnsToTheRowsEvenInMidSlide) {
     SettingsGame game;
     game.openSettings();

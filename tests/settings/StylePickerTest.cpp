@@ -137,6 +137,37 @@ TEST(StylePicker, NoThumbnailShimmersThroughTheMasks) {
     EXPECT_NE(withGrid.pixels, withoutGrid.pixels);
 }
 
+TEST(StylePicker, EveryCreditIsDarkLetteringOnALightGround) {
+    Picker app;
+    int credits = 0;
+    for (const char* tab : {"cardbackStyle", "cardfaceStyle"}) {
+        app.showTab(tab);
+        for (const Label* credit : app.shown<Label>()) {
+            if (!credit->text().ends_with("Tablebright"))
+                continue;
+            SCOPED_TRACE(format("%s at %d", tab, static_cast<int>(credit->y())));
+            ++credits;
+            app.grid().scrollTo(200 - credit->y());
+            const Image seen = app.render(1);
+            const Rect box = credit->worldBoundingBox();
+            int light = 0;
+            int dark = 0;
+            for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+                for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+                    const Color pixel = seen.colorAt(x, seen.height - 1 - y);
+                    const int level = (pixel.red + pixel.green + pixel.blue) / 3;
+                    light += level > 200 ? 1 : 0;
+                    dark += level < 80 ? 1 : 0;
+                }
+            }
+            const float area = box.size.width * box.size.height;
+            EXPECT_GT(light, area / 2);
+            EXPECT_GT(dark, area / 20);
+        }
+    }
+    EXPECT_EQ(credits, 3);
+}
+
 TEST(StylePicker, TheBackKeyClosesItOnceItHasFadedIn) {
     Picker app;
     app.pressText(localized("cardbackStyle"));

@@ -6,7 +6,7 @@ from art.controls import icons
 from art.controls.surfaces import BLUE, GOLD, GREEN, GREY, inner_edge, picture
 from art.controls.symbols import badge
 from art.paint import fill, flood, linear, vertical
-from art.palette import BLACK, WHITE, alpha
+from art.palette import BLACK, PAPER, WHITE, alpha
 from art.shapes import rounded_rect
 
 
@@ -31,6 +31,12 @@ def hairline(ctx, w, h, radius):
     inner_edge(ctx, 1.4, alpha(WHITE, 0.22))
 
 
+def plate(ctx, w, h, radius):
+    """The paper of the decks' credit bands, for a credit that stands on the black of the lists."""
+    rounded_rect(ctx, 0, 0, w, h, radius)
+    fill(ctx, PAPER)
+
+
 def divider(ctx, w, h):
     flood(ctx, linear(0, 0, w, 0, *(alpha(WHITE, share) for share in (0.2, 1, 1, 1, 0.2))))
 
@@ -49,6 +55,7 @@ def jobs():
     return [
         picture("backgroundFrameBacks", 112, 160, hairline, 9),
         picture("backgroundFrameFaces", 380, 141, mat, 3, 11),
+        picture("creditPlate", 58, 11, plate, 3),
         picture("selectedFrameYellow", 140, 105, selection, 11, 4.5),
         picture("selectedFrameYellowBack", 123, 171, selection, 14, 6),
         picture("selectedFrameYellowFace", 358, 136, selection, 14, 5.5),

@@ -58,7 +58,9 @@ void SettingsScrollView::pushAbout() {
     if (aboutPage_)
         return;
     ui::playClick();
-    slideSideways(-layout_.side(), TouchMode::Off);
+    // The previews' buttons would open the style picker from under the arriving page.
+    enablePreviewButtons(false);
+    slideSideways(-layout_.side(), TouchMode::Off, [this] { enablePreviewButtons(true); });
 
     aboutPage_ = add<Node>({.z = 7, .opacity = 0});
     aboutPage_->setCascadeOpacity(true);
@@ -73,16 +75,20 @@ void SettingsScrollView::pushAbout() {
 void SettingsScrollView::pushBack() {
     if (!aboutPage_)
         return;
-    slideSideways(layout_.side(), TouchMode::Swallowing);
+    slideSideways(layout_.side(), TouchMode::Swallowing, [] {});
     aboutPage_->stopAllActions();
     aboutPage_->run(sequence(fadeOut(0.1f), removeSelf()));
     aboutPage_ = nullptr;
     tell(&Settings::setState, SettingsPage::Main);
 }
 
-void SettingsScrollView::slideSideways(float direction, TouchMode touchMode) {
+void SettingsScrollView::slideSideways(float direction, TouchMode touchMode, std::function<void()> ended) {
     setTouchMode(touchMode);
-    run(moveBy(0.2f, {direction * (SettingsLayout::listWidth + (layout_.longPhone ? 5 : 0)), 0}));
+    run(sequence(moveBy(0.2f, {direction * (SettingsLayout::listWidth + (layout_.longPhone ? 5 : 0)), 0}),
+                 call([this, touchMode, ended = std::move(ended)] {
+                     setTouchMode(touchMode);
+                     ended();
+                 })));
 }
 
 } // namespace tablebright

@@ -21,7 +21,7 @@ void addEventIcon(SectionBuilder& section, float side) {
     auto& icon = section.content().add<Sprite>(
         {.at = section.at({-89 * side, 6}), .z = 7, .scale = 0.45f, .rotation = -7 * side},
         eventIconPicture(eventNumberOf(code)));
-    icon.run(repeatForever(sequence(delay(1.8f), ui::wobble(6, 0.1f), delay(1.1f))));
+    icon.run(repeatForever(sequence(delay(1.8f), ui::wobble(-6, 0.1f), delay(1.1f))));
 }
 
 } // namespace

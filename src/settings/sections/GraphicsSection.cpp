@@ -29,12 +29,12 @@ constexpr ToggleRow toggleRows[] = {
     {"Animation", keys::SettingAnimation, &SettingsScrollView::pushAnimation},
 };
 
-StylePreviews& addPreviews(SectionBuilder& section) {
+StylePreviews& addPreviews(SectionBuilder& section, std::vector<Ref<MenuItem>>& buttons) {
     float down = 49;
     auto& previews = section.content().add<StylePreviews>({.at = section.at({40, down}), .z = 7});
     for (const PreviewRow& row : previewRows) {
         section.caption(localized(row.textKey), down, {50, 13});
-        section.button("moreBacks.webp", {45, down}, 0.52f, row.handler);
+        buttons.emplace_back(section.button("moreBacks.webp", {45, down}, 0.52f, row.handler));
         down += StylePreviews::spacing;
     }
     return previews;
@@ -72,7 +72,7 @@ void openStylePicker(StyleTab tab) {
 
 float SettingsScrollView::createGrafik(float top) {
     SectionBuilder section(*this, top, "GRAFIK");
-    previews_ = addPreviews(section);
+    previews_ = addPreviews(section, previewButtons_);
     section.toggleRows(toggleRows, 169);
     addPlaceStyleRow(section, *this);
     section.footnote(372);
@@ -89,6 +89,12 @@ void SettingsScrollView::pushCardBack() {
 
 void SettingsScrollView::pushCardFace() {
     openStylePicker(StyleTab::CardFaces);
+}
+
+void SettingsScrollView::enablePreviewButtons(bool enabled) {
+    for (MenuItem* button : previewButtons_)
+        if (button)
+            button->setEnabled(enabled);
 }
 
 void SettingsScrollView::pushBar() {

@@ -62,7 +62,7 @@ float SettingsScrollView::createGames(float top) {
         captions.push_back(&addServiceButton(section, service));
     ui::matchFontSizes(captions);
     addEffectsRow(section);
-    return section.end(146);
+    return section.end(196);
 }
 
 void SettingsScrollView::pushStatistik() {

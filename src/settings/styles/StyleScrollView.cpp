@@ -41,12 +41,19 @@ Node& addThumbnail(MenuItem& cell, const SpriteFrame& photo) {
     return border;
 }
 
-constexpr Color creditOnPaper{13, 13, 13};
-constexpr Color creditOnBlack{170, 170, 170};
+enum class Ground { DeckPaper, Black };
 
-void addCredit(Node& grid, std::string_view line, Vec2 fromMiddle, Color color) {
-    grid.add<Label>({.at = fromMiddle + Vec2{styleGridMiddle, 0}, .z = 20, .anchor = anchors::left}, line,
-                    TextStyle{.font = ui::boldFont(), .size = 6.5f, .color = color});
+/// Dark lettering, which wants paper under it: the decks' previews bring their own.
+void addCredit(Node& grid, std::string_view line, Vec2 fromMiddle, Ground ground) {
+    auto& credit =
+        grid.add<Label>({.at = fromMiddle + Vec2{styleGridMiddle, 0}, .z = 20, .anchor = anchors::left}, line,
+                        TextStyle{.font = ui::boldFont(), .size = 6.5f, .color = {13, 13, 13}});
+    if (ground == Ground::DeckPaper)
+        return;
+    constexpr Size margin{3, 1.5f};
+    auto& plate = credit.add<Sprite>({.at = credit.center(), .z = -1}, "creditPlate.webp");
+    plate.setScale((credit.width() + 2 * margin.width) / plate.width(),
+                   (credit.height() + 2 * margin.height) / plate.height());
 }
 
 } // namespace
@@ -101,11 +108,11 @@ void StyleScrollView::addGalleryCaption() {
 
 void StyleScrollView::addNotes() {
     if (tab_ == StyleTab::CardBacks)
-        addCredit(content(), "Art: Tablebright", {48, 1362.5f}, creditOnBlack);
+        addCredit(content(), "Art: Tablebright", {48, 1362.5f}, Ground::Black);
     if (tab_ != StyleTab::CardFaces)
         return;
     for (const int y : {177, 90})
-        addCredit(content(), "Artwork: Tablebright", {-93, y}, creditOnPaper);
+        addCredit(content(), "Artwork: Tablebright", {-93, y}, Ground::DeckPaper);
     for (const int y : {876, 789})
         content().add<Label>({.at = Vec2{styleGridMiddle + 60, y}, .z = 20}, localized("eye friendly"),
                              ui::captionStyle(ui::boldFont(), 10, {35, 6.5f}));
