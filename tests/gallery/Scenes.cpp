@@ -201,7 +201,7 @@ void calendar(const Camera& camera) {
 
 void events(const Camera& camera) {
     ChallengePlayer player(duringAnEvent(camera.setup));
-    store().set(keys::eventsGewonnen, "050125-060125-070125-080225-090325-100125-110225-");
+    store().set(keys::eventsGewonnen, "050124-060124-070124-080125-090125-100125-110125-");
     player.openPlayMenu();
     player.press(player.screen().playMenu.eventTile.eventButton);
     player.wait(1);
@@ -216,7 +216,7 @@ void events(const Camera& camera) {
     player.pressPicture("ButtonBackgroundGreenChal.webp");
     player.wait(1);
     camera.shoot(player, "events-hall-of-fame");
-    player.press(player.findSprite("medal_9_2.webp"));
+    player.press(player.findSprite("medal_9_3.webp"));
     player.wait(1);
     camera.shoot(player, "events-hall-of-fame-year");
 
