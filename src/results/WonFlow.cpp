@@ -71,7 +71,28 @@ void MenuController::saveToLeaderboard(int slotNumber, bool modeTwo) {
         sendScores();
 }
 
-void MenuController::celebrateCountedWin() {
+void MenuController::bookWin(int cardsToLand) {
+    bookedWin = {.moves = moves + cardsToLand, .points = points, .seconds = gameSeconds};
+    store().set(keys::lastMoves, bookedWin->moves);
+    store().set(keys::lastPoints, points);
+    store().set(keys::lastTime, gameSeconds);
+    if (!solutionRunning)
+        store().add(keys::totalMoves, cardsToLand);
+}
+
+void MenuController::resumeBookedWin() {
+    bookedWin = {.moves = moves, .points = points, .seconds = gameSeconds};
+}
+
+void MenuController::celebrateCountedWin(int cardsToLand) {
+    // The moves played again since the restart are shown, but the game ends as it did before.
+    const BookedWin booked =
+        bookedWin.value_or(BookedWin{.moves = moves + cardsToLand, .points = points, .seconds = gameSeconds});
+    bookedWin = booked;
+    moves = booked.moves - cardsToLand;
+    points = booked.points;
+    gameSeconds = booked.seconds;
+    showCounters();
     startWonFlow();
     // The reports carry totals: sent again, they count nothing twice, and they may not have gone out before.
     if (!solutionRunning)
@@ -96,6 +117,7 @@ void MenuController::calculateTotalTrophies() {
 
 void MenuController::gewonnen() {
     // The saved game is gone by now, and a restart must not carry its counters over to a new deal.
+    bookedWin.reset();
     for (const auto key : {keys::lastTime, keys::lastMoves, keys::lastPoints})
         store().set(key, 0);
     bridge().checkForNewInterstitials();

@@ -157,11 +157,16 @@ public:
 
     // The won flow (results/WonFlow.cpp, results/WonPanelActions.cpp)
 
+    /// Books the game's counters as they stand once `cardsToLand` more cards have landed, and their moves
+    /// among all moves at once. Called before the win is counted.
+    void bookWin(int cardsToLand);
     /// Adds the time bonus and counts the win. `slotNumber` is the number of free cells.
     void saveToLeaderboard(int slotNumber, bool modeTwo);
-    /// The same for a game whose win was counted before the app was closed: the bonus and the reports, but
-    /// no statistics.
-    void celebrateCountedWin();
+    /// A game whose win was counted before the app was closed is resumed with the counters it booked.
+    void resumeBookedWin();
+    /// The same as `saveToLeaderboard` for that game, from the counters it booked: the bonus and the reports,
+    /// but no statistics.
+    void celebrateCountedWin(int cardsToLand);
     /// Marks the day being played as solved.
     void calculateTotalTrophies();
     /// The win burst, which leads on to the won panel.

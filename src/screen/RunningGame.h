@@ -1,6 +1,7 @@
 // The game in progress as the screen around the table counts it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tablebright {
@@ -9,6 +10,13 @@ namespace tablebright {
 inline constexpr int vegasStake = -52;
 /// Up to this many games the player is a newcomer, and the bar offers the rules.
 inline constexpr int gamesWithTutorialButton = 5;
+
+/// A game's counters as its win booked them.
+struct BookedWin {
+    int moves = 0;  ///< The cards still flying home included.
+    int points = 0; ///< Without the time bonus, which is not stored.
+    int seconds = 0;
+};
 
 /// The counters of the game on the table, the gates of its clock, and what kind of game it is.
 struct RunningGame {
@@ -34,6 +42,10 @@ struct RunningGame {
     bool autoOfferArmed = true;       ///< The auto-complete offer is still due in this game.
     bool autoCompleteMode = false;    ///< The undo buttons act as Auto buttons.
     bool autoCompleteRunning = false; ///< The remaining cards are on their way home.
+
+    /// From the booking of the game's win until its celebration hands over, also across a restart. The
+    /// counters may still move on the screen, but the store and the running totals keep what the win booked.
+    std::optional<BookedWin> bookedWin{};
 
     bool vegasScored() const;
 

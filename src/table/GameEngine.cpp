@@ -54,6 +54,8 @@ GameEngine::GameEngine()
     // The counters in the store belong to the saved game, and mean nothing without it.
     if (found != SavedGame::Found::Game)
         gameScreen().resetCounters();
+    else if (SavedGame::winCounted())
+        gameScreen().resumeBookedWin();
 
     std::optional<Deal> fixedDeal;
     if (found != SavedGame::Found::Game) {

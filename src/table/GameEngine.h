@@ -112,8 +112,9 @@ private:
     void cancelFinish();
     void finishCardDeckTimer();
     void finishCardDeck();
-    void flyRemainingCardsHome();
-    void recordWin() const;
+    /// Returns how many cards are on their way.
+    int flyRemainingCardsHome();
+    void recordWin(int cardsToLand) const;
     void startWinAnimation();
 
     Variant variant_;

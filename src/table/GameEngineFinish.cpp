@@ -71,14 +71,15 @@ void GameEngine::finishCardDeck() {
     interruptPlay();
     inputReady_ = false;
     endAnimation_ = true;
+    int cardsToLand = 0;
     if (allHome(board()))
         startWinAnimation();
     else
-        flyRemainingCardsHome();
-    recordWin();
+        cardsToLand = flyRemainingCardsHome();
+    recordWin(cardsToLand);
 }
 
-void GameEngine::flyRemainingCardsHome() {
+int GameEngine::flyRemainingCardsHome() {
     const auto [order, wonBoard] = finish(board());
     top_->arrange(wonBoard);
     float start = 1.1f;
@@ -96,15 +97,17 @@ void GameEngine::flyRemainingCardsHome() {
         gameScreen().addPoints(pointsPerCardHome);
         start += 0.02f;
     }
+    return static_cast<int>(order.size());
 }
 
-void GameEngine::recordWin() const {
+void GameEngine::recordWin(int cardsToLand) const {
     // The app was closed during this game's celebration, after its win was counted.
     if (SavedGame::winCounted()) {
-        gameScreen().celebrateCountedWin();
+        gameScreen().celebrateCountedWin(cardsToLand);
         return;
     }
     SavedGame::markWinCounted();
+    gameScreen().bookWin(cardsToLand);
     const bool easy = variant_.gameMode == GameMode::Easy;
     gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);
     if (pointsMode_ == PointsMode::Vegas)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tablebright::test {
 namespace {
 
@@ -36,17 +38,22 @@ void skipToTheWonPanel(TestGame& game) {
     EXPECT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 6));
 }
 
-/// What the statistics, the streak, the achievements and the leaderboards count of the games so far. The
-/// fewest moves are left out: a game resumed one move before its win keeps its counters, so the moves played
-/// again count.
+/// What the statistics, the streak, the achievements and the leaderboards count of the games so far.
 StoredNumbers winRecords() {
     StoredNumbers records;
     for (const Key<int> key :
          {keys::AllWins, keys::AllScore, keys::FourCardWins, keys::FourCardScore, keys::FourCardTime,
           keys::firstWinOneSuit, keys::allWinsAchievements, keys::fiveWinsUndo, keys::tenWinsHints,
-          keys::Siegesserie, keys::longestSiegesserie, keys::playedGames, keys::playedGamesFour})
+          keys::Siegesserie, keys::longestSiegesserie, keys::MovesHighscore, keys::playedGames,
+          keys::playedGamesFour, keys::totalMoves, keys::totalTime})
         records[std::string(key.name)] = store().get(key);
     return records;
+}
+
+/// The game's figures on the won panel.
+StoredNumbers panelFigures() {
+    const MenuController& screen = TestApp::screen();
+    return {{"moves", screen.moves}, {"seconds", screen.gameSeconds}, {"points", screen.points}};
 }
 
 TEST(Finish, TheFirstDealIsWonByDragsInBothOrientations) {
@@ -111,14 +118,16 @@ TEST(Finish, GoesOnAfterARestartRightAfterTheLastMove) {
 }
 
 TEST(Finish, AWinIsCountedOnceThoughTheAppIsKilledDuringItsCelebration) {
-    const StoredNumbers oneWin = [] {
+    const auto [oneWin, itsPanel] = [] {
         ScreenGame game({.preset = autoCompleteOn});
         winTheFirstDeal(game);
         skipToTheWonPanel(game);
-        return winRecords();
+        return std::pair(winRecords(), panelFigures());
     }();
     EXPECT_EQ(oneWin.at("AllWins"), 1);
     EXPECT_EQ(oneWin.at("Siegesserie"), 1);
+    EXPECT_EQ(oneWin.at("MovesHighscore"), itsPanel.at("moves"));
+    EXPECT_EQ(oneWin.at("totalMoves"), itsPanel.at("moves"));
 
     // While the last cards fly, as the celebration begins, halfway through it, and with the won panel up.
     for (const float seconds : {0.0f, 1.0f, 3.0f, 8.0f, 25.0f}) {
@@ -139,6 +148,7 @@ TEST(Finish, AWinIsCountedOnceThoughTheAppIsKilledDuringItsCelebration) {
                 << "the won game, one move before its win once the celebration has begun";
             winTheFirstDeal(game);
             skipToTheWonPanel(game);
+            EXPECT_EQ(panelFigures(), itsPanel);
         }
         EXPECT_EQ(winRecords(), oneWin);
 

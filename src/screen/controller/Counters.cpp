@@ -13,10 +13,13 @@ void MenuController::makeAMove() {
     if (moves == 15 || moves == 100 || moves == 200)
         bridge().checkForNewInterstitials();
     countMove();
-    store().set(keys::lastMoves, moves);
     topLabels.showMoves(moves);
-    if (!solutionRunning)
-        store().add(keys::totalMoves);
+    // The moves of a booked win are counted already.
+    if (!bookedWin) {
+        store().set(keys::lastMoves, moves);
+        if (!solutionRunning)
+            store().add(keys::totalMoves);
+    }
 
     if (moves == 1)
         playedGamesAtStart = store().get(keys::playedGames);
@@ -29,7 +32,8 @@ void MenuController::makeAMove() {
 
 void MenuController::addPoints(int delta) {
     applyPoints(delta);
-    store().set(keys::lastPoints, points);
+    if (!bookedWin)
+        store().set(keys::lastPoints, points);
     topLabels.showPoints(points);
 }
 
@@ -49,6 +53,7 @@ void MenuController::resetCounters() {
     moves = 0;
     points = startPoints();
     clockStopped = true;
+    bookedWin.reset();
     store().set(keys::lastTime, gameSeconds);
     store().set(keys::lastMoves, moves);
     store().set(keys::lastPoints, points);

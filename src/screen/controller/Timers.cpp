@@ -49,8 +49,10 @@ void MenuController::updateTime() {
     gameStopped = playInterrupted() || !advanceClock();
     if (gameStopped)
         return;
-    store().set(keys::lastTime, gameSeconds);
     topLabels.showTime(gameSeconds);
+    if (bookedWin)
+        return;
+    store().set(keys::lastTime, gameSeconds);
     if (!solutionRunning)
         store().add(keys::totalTime);
 }
