@@ -43,15 +43,6 @@ void inviteToShareAtMilestone() {
                        localized("AlertYes"), DialogTag::Share);
 }
 
-void closeRecords(MenuController& screen) {
-    store().set(keys::totalLooseInRow, 0);
-    store().set(keys::gameFinished, true);
-    store().set(keys::startAnewGameAfterSetting, false);
-    if (!screen.solutionRunning)
-        extendWinStreak();
-    recordFewestMoves(screen.moves);
-}
-
 void advanceEvent(MenuController& screen) {
     screen.eventGameActive = store().get(keys::eventGameActive);
     store().set(keys::wasEventGameActive, screen.eventGameActive);
@@ -59,7 +50,6 @@ void advanceEvent(MenuController& screen) {
         return;
     store().set(keys::eventGameActive, false);
     recordEventWin(screen.event.currentEventNumber, bridge().getCurrentDayYear());
-    screen.updateEventButtons();
 }
 
 } // namespace
@@ -72,7 +62,7 @@ void MenuController::saveToLeaderboard(int slotNumber, bool modeTwo) {
 }
 
 void MenuController::bookWin(int cardsToLand) {
-    bookedWin = {.moves = moves + cardsToLand, .points = points, .seconds = gameSeconds};
+    bookedWin = {.moves = movesAfter(cardsToLand), .points = points, .seconds = gameSeconds};
     store().set(keys::lastMoves, bookedWin->moves);
     store().set(keys::lastPoints, points);
     store().set(keys::lastTime, gameSeconds);
@@ -80,14 +70,24 @@ void MenuController::bookWin(int cardsToLand) {
         store().add(keys::totalMoves, cardsToLand);
 }
 
+void MenuController::closeRecords() {
+    store().set(keys::totalLooseInRow, 0);
+    if (!solutionRunning)
+        extendWinStreak();
+    recordFewestMoves(bookedWin ? bookedWin->moves : moves);
+    advanceEvent(*this);
+}
+
 void MenuController::resumeBookedWin() {
     bookedWin = {.moves = moves, .points = points, .seconds = gameSeconds};
+    // The event game's flag went with the win it counted.
+    eventGameActive = store().get(keys::wasEventGameActive);
 }
 
 void MenuController::celebrateCountedWin(int cardsToLand) {
     // The moves played again since the restart are shown, but the game ends as it did before.
-    const BookedWin booked =
-        bookedWin.value_or(BookedWin{.moves = moves + cardsToLand, .points = points, .seconds = gameSeconds});
+    const BookedWin booked = bookedWin.value_or(
+        BookedWin{.moves = movesAfter(cardsToLand), .points = points, .seconds = gameSeconds});
     bookedWin = booked;
     moves = booked.moves - cardsToLand;
     points = booked.points;
@@ -120,6 +120,7 @@ void MenuController::gewonnen() {
     bookedWin.reset();
     for (const auto key : {keys::lastTime, keys::lastMoves, keys::lastPoints})
         store().set(key, 0);
+    store().set(keys::gameFinished, true);
     bridge().checkForNewInterstitials();
     ui::playUnlessReduced("Won.caf", 0.5f);
     bridge().disableAds();
@@ -132,11 +133,13 @@ void MenuController::gewonnen() {
 }
 
 void MenuController::gewonnenNew() {
-    advanceEvent(*this);
+    // The game's records were closed with its win.
+    if (eventGameActive)
+        updateEventButtons();
     askForNotificationsWhenDue();
     bridge().disableAds();
     reportEarlyWins();
-    closeRecords(*this);
+    store().set(keys::startAnewGameAfterSetting, false);
 
     collapseBar();
     wonPanelOpen = true;

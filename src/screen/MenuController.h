@@ -162,7 +162,12 @@ public:
     void bookWin(int cardsToLand);
     /// Adds the time bonus and counts the win. `slotNumber` is the number of free cells.
     void saveToLeaderboard(int slotNumber, bool modeTwo);
-    /// A game whose win was counted before the app was closed is resumed with the counters it booked.
+    /// What else the counted win closes: the streak, the fewest moves and an event game's level. They go to
+    /// the store with the win, so that no restart before the won panel can lose them or lend the level to
+    /// another deal.
+    void closeRecords();
+    /// A game whose win was counted before the app was closed is resumed with the counters it booked, and
+    /// as the event game it was.
     void resumeBookedWin();
     /// The same as `saveToLeaderboard` for that game, from the counters it booked: the bonus and the reports,
     /// but no statistics.
@@ -171,7 +176,7 @@ public:
     void calculateTotalTrophies();
     /// The win burst, which leads on to the won panel.
     void gewonnen();
-    /// Closes the game's records and shows the won panel.
+    /// Shows the won panel.
     void gewonnenNew();
     /// The layout of the burst and the panel.
     void placeWonFlow();

@@ -19,6 +19,10 @@ bool RunningGame::vegasScored() const {
     return pointsSuffix == vegasSuffix;
 }
 
+int RunningGame::movesAfter(int more) const {
+    return saturatingSum(moves, more);
+}
+
 void RunningGame::applyPoints(int delta) {
     points = saturatingSum(points, delta);
     if (points == vegasStake)
@@ -29,7 +33,7 @@ void RunningGame::applyPoints(int delta) {
 
 void RunningGame::countMove() {
     clockWaitsForMove = false;
-    moves = saturatingSum(moves, 1);
+    moves = movesAfter(1);
 }
 
 void RunningGame::addSeconds(int seconds) {

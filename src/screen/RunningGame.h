@@ -39,7 +39,9 @@ struct RunningGame {
     bool solutionRunning = false;
     int playedGamesAtStart = 0; ///< How many games came before this one.
 
-    bool autoOfferArmed = true;       ///< The auto-complete offer is still due in this game.
+    /// The auto-complete offer is still due in this game. A game resumed after a restart starts without it,
+    /// and every game that starts afresh is armed.
+    bool autoOfferArmed = false;
     bool autoCompleteMode = false;    ///< The undo buttons act as Auto buttons.
     bool autoCompleteRunning = false; ///< The remaining cards are on their way home.
 
@@ -48,6 +50,8 @@ struct RunningGame {
     std::optional<BookedWin> bookedWin{};
 
     bool vegasScored() const;
+    /// The moves once `more` have been made, held within the counter's range.
+    int movesAfter(int more) const;
 
     /// Only a Vegas-scored game can fall below zero.
     void applyPoints(int delta);

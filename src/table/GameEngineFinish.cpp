@@ -117,6 +117,7 @@ void GameEngine::recordWin(int cardsToLand) const {
         store().add(keys::fiveWinsUndo);
     if (!hints_->hintUsed)
         store().add(keys::tenWinsHints);
+    gameScreen().closeRecords();
 }
 
 void GameEngine::startWinAnimation() {

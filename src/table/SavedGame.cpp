@@ -15,6 +15,11 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     const auto index = store().values().find(keys::UndoCounter.name);
     if (index == store().values().end() || !std::holds_alternative<int>(index->second))
         return Found::Damaged;
+    // The marker is written with the position; of another type, it leaves unknown whether the game's win is
+    // counted, and either guess could count that win twice or never. A store from before the marker lacks it.
+    const auto counted = store().values().find(keys::wonGameCounted.name);
+    if (counted != store().values().end() && !std::holds_alternative<int>(counted->second))
+        return Found::Damaged;
     auto history = History::decode(blob, std::get<int>(index->second), freeCellCount);
     if (!history)
         return Found::Damaged;
@@ -33,6 +38,10 @@ void SavedGame::markWinCounted() {
 
 bool SavedGame::winCounted() {
     return store().get(keys::wonGameCounted);
+}
+
+bool SavedGame::holdsCountedWin() {
+    return winCounted() && !store().get(keys::KartenArray).empty();
 }
 
 void SavedGame::begin(const Deal& deal, const Snapshot& dealt) {

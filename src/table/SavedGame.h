@@ -17,6 +17,8 @@ public:
     /// resumes it without counting it again. Every new history forgets this.
     static void markWinCounted();
     static bool winCounted();
+    /// A game is stored whose win is counted: the app was closed during its celebration.
+    static bool holdsCountedWin();
 
     const Deal& deal() const { return deal_; }
     const Snapshot& current() const { return history_.current(); }

@@ -111,6 +111,34 @@ TEST(Events, AnEventGameAfterAnUnfinishedPastDayPlaysItsOwnDealAndCrownsNoDay) {
     }
 }
 
+TEST(Events, AnEventGameKilledAsItsWinIsAnnouncedKeepsItsLevelAndLendsItToNoOtherDeal) {
+    for (const Edition edition : {Edition::Klondike, Edition::Pyramid}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        EventPlayer player({2026, 4, 2}, edition);
+        player.openEvents();
+        player.pressPlay();
+        player.settle();
+        player.resumeAt(oneMoveFromTheWin());
+        player.win();
+        player.tap(visibleSize().center());
+        player.wait(1.5f);
+        ASSERT_TRUE(player.screen().winBurst) << "the win is being announced";
+        player.killAndRestart();
+        EXPECT_EQ(store().get(keys::currentCompletedEventLevel), 1) << "counted with the win";
+        EXPECT_FALSE(store().get(keys::eventGameActive));
+
+        // The Klondike edition rests after a finished game until a deal is asked for.
+        if (!GameEngine::sharedInstance())
+            player.screen().pushNewGameWithoutChallenge();
+        player.resumeAt(oneMoveFromTheWin());
+        player.win();
+        player.tap(visibleSize().center());
+        ASSERT_TRUE(player.waitUntil([&] { return player.screen().wonPanelOpen; }));
+        EXPECT_EQ(store().get(keys::currentCompletedEventLevel), 1) << "the event game's level, and no other";
+        EXPECT_EQ(store().get(keys::totalCompletedEventLevel), 1);
+    }
+}
+
 TEST(Events, AnEventIsAnnouncedBeginsAndEnds) {
     EventPlayer player({2026, 3, 31, 23, 59, 45});
     player.openEvents();

@@ -109,6 +109,8 @@ void playMenu(const Camera& camera) {
 
 void popups(const Camera& camera) {
     ScreenGame game(oneMoveFromAutoComplete(), camera.setup);
+    // A resumed game shows its Auto buttons at once; the offer is due again once it is switched on.
+    game.screen().pushAutoPopup();
     game.drag("KD", cell);
     game.wait(1);
     camera.shoot(game, "popups-auto-complete");

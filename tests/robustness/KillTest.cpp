@@ -117,6 +117,32 @@ private:
     }
 }
 
+/// Wins a game one move from its end, skips its celebration and reports every quarter of a second while the
+/// win is announced, before the won panel comes.
+[[noreturn]] void winAndAnnounce(const std::string& dataDirectory, int pipe) {
+    TestGame game(oneMoveFromTheWin(), {.dataDirectory = dataDirectory});
+    game.win();
+    game.tap(visibleSize().center());
+    for (int quarters = 0; !TestApp::screen().wonPanelOpen; ++quarters) {
+        const std::string line = format("%d\n", quarters);
+        if (write(pipe, line.data(), line.size()) < 0)
+            _exit(1);
+        game.wait(0.25f);
+    }
+    _exit(1);
+}
+
+/// What a win adds to the statistics, its streak and its records.
+StoredNumbers winRecords() {
+    StoredNumbers records;
+    for (const Key<int> key : {keys::AllWins, keys::FourCardWins, keys::allWinsAchievements,
+                               keys::fiveWinsUndo, keys::tenWinsHints, keys::Siegesserie,
+                               keys::longestSiegesserie, keys::MovesHighscore, keys::totalLooseInRow})
+        records[std::string(key.name)] = store().get(key);
+    records["gameFinished"] = store().get(keys::gameFinished);
+    return records;
+}
+
 /// Starts a process that lives `life`, kills it a moment after its `reportsToAwait`-th report, and answers
 /// all of its reports.
 std::vector<std::string> liveAndDie(const std::function<void(int pipe)>& life, int reportsToAwait,
@@ -202,6 +228,31 @@ TEST(KilledDuringTheCelebration, TheWinIsCountedOnce) {
         for (const Key<int> key : {keys::AllWins, keys::FourCardWins, keys::allWinsAchievements,
                                    keys::fiveWinsUndo, keys::tenWinsHints})
             EXPECT_EQ(store().get(key), 1) << key.name;
+    }
+}
+
+TEST(KilledAsTheWinIsAnnounced, TheWinKeepsItsStreakAndRecords) {
+    const StoredNumbers oneWin = [] {
+        TestGame game(oneMoveFromTheWin());
+        game.win();
+        game.tap(visibleSize().center());
+        EXPECT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 4));
+        return winRecords();
+    }();
+    EXPECT_EQ(oneWin.at("Siegesserie"), 1);
+    EXPECT_EQ(oneWin.at("MovesHighscore"), 1);
+
+    // The announcement lasts 2.85 s.
+    for (const int reportsToAwait : {1, 4, 8, 11}) {
+        SCOPED_TRACE(format("killed %.2f s into the announcement", (reportsToAwait - 1) * 0.25f));
+        const TemporaryDirectory data;
+        const auto reports =
+            liveAndDie([&](int pipe) { winAndAnnounce(data.path(), pipe); }, reportsToAwait, 2'000);
+        ASSERT_GE(std::ssize(reports), reportsToAwait);
+
+        TestGame game({.dataDirectory = data.path()});
+        EXPECT_EQ(game.table().getUndoState(), 0) << "a new deal";
+        EXPECT_EQ(winRecords(), oneWin);
     }
 }
 

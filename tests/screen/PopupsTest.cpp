@@ -9,8 +9,15 @@ bool finishes(ScreenGame& game) {
     return game.waitUntil([&] { return game.table().getGewonnen(); }, 5);
 }
 
+/// A resumed game offers its Auto buttons at once; switching the offer on again makes it due, as in a game
+/// dealt afresh.
+void armTheOffer(ScreenGame& game) {
+    game.screen().pushAutoPopup();
+}
+
 TEST(AutoCompleteOffer, YesFinishesTheGameAlsoAfterATurnOfTheDevice) {
     ScreenGame game(oneMoveFromAutoComplete());
+    armTheOffer(game);
     game.drag("KD", cell);
     game.tap(Vec2{5, 5});
     game.turnDevice();
@@ -21,6 +28,7 @@ TEST(AutoCompleteOffer, YesFinishesTheGameAlsoAfterATurnOfTheDevice) {
 
 TEST(AutoCompleteOffer, NoLeavesTheAutoButtonsAndTheNextDealTakesThemAway) {
     ScreenGame game(oneMoveFromAutoComplete());
+    armTheOffer(game);
     game.drag("KD", cell);
     game.pressText(localized("AlertNo"));
     EXPECT_FALSE(finishes(game));
@@ -32,6 +40,28 @@ TEST(AutoCompleteOffer, NoLeavesTheAutoButtonsAndTheNextDealTakesThemAway) {
     game.screen().pushNewGameWithoutChallenge();
     EXPECT_EQ(game.bar().undoButton.picture(), "undoButton.webp");
     EXPECT_TRUE(game.screen().autoOfferArmed);
+}
+
+TEST(AutoCompleteOffer, ComesOnceInAGameThoughTheAppIsClosedAndOpenedAgain) {
+    ScreenGame game;
+    const auto line = winningLine("first");
+    game.play(line);
+    ASSERT_TRUE(game.screen().autoPopup) << "a new deal offers to finish itself";
+    game.pressText(localized("AlertNo"));
+
+    game.restart();
+    game.settle();
+    const WrittenMove last = line.at(game.table().getUndoState() - 1);
+    game.table().pushUndoFunc();
+    game.settle();
+    game.play({last});
+    EXPECT_FALSE(game.screen().autoPopup) << "the offer was declined in this game";
+    EXPECT_TRUE(game.findButton("undoButtonAuto.webp"));
+
+    game.chooseFromMenu(game.menu().replayButton);
+    game.settle();
+    game.play(line);
+    EXPECT_TRUE(game.screen().autoPopup) << "a replay offers again";
 }
 
 TEST(AutoCompleteOffer, SwitchedOffGoesStraightToTheAutoButton) {

@@ -47,6 +47,8 @@ struct ShippedGame : testing::Test {
         EXPECT_EQ(desktop.game().waitForExit(), 128 + SIGTERM);
         expectNoComplaints();
         desktop.startGame();
+        twin.restart();
+        twin.settle();
     }
 
     void expectNoComplaints() const {
@@ -70,7 +72,8 @@ TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
         if (!anyBlocked(twin.board()))
             break;
     }
-    clickCaption("AlertYes", [](const auto& disk) { return disk.get(keys::AllWins) == 1; });
+    // Resumed after the restart, the game shows its Auto buttons at once rather than offering to finish.
+    clickCaption("Auto", [](const auto& disk) { return disk.get(keys::AllWins) == 1; });
     insist(
         [&] {
             desktop.click({256, 100});

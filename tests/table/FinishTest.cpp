@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 namespace tablebright::test {
@@ -77,7 +78,7 @@ TEST(Finish, IsOnlyOfferedWithAutoCompleteOff) {
     TestGame game(oneMoveFromAutoComplete());
     game.drag("KD", cell);
     EXPECT_FALSE(waitForTheWin(game));
-    EXPECT_TRUE(gameScreen().autoPopup);
+    EXPECT_TRUE(gameScreen().autoCompleteMode) << "a resumed game offers its Auto buttons at once";
 
     game.table().pushAutoCompleteNow();
     game.wait(0.2f);
@@ -183,6 +184,51 @@ TEST(Finish, AReplayAfterAKillDuringTheCelebrationCountsItsWinOnce) {
     game.settle();
     winTheFirstDeal(game);
     EXPECT_EQ(store().get(keys::AllWins), 2) << "and only once";
+    EXPECT_EQ(store().get(keys::Siegesserie), 2);
+}
+
+TEST(Finish, AWonGameLeftForANewDealIsNoLossAndKeepsTheStreak) {
+    // From the won panel, and from the won game resumed after a kill during its celebration.
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "resumed" : "from the panel");
+        ScreenGame game({.preset = autoCompleteOn});
+        winTheFirstDeal(game);
+        ASSERT_GT(gameScreen().moves, 40);
+        if (killed) {
+            game.wait(3);
+            game.killAndRestart();
+            game.settle();
+            ASSERT_GT(gameScreen().moves, 40);
+            game.chooseFromMenu(game.menu().newGameButton);
+        } else {
+            skipToTheWonPanel(game);
+            game.wait(1);
+            game.pressPicture("ButtonBackgroundGreenSmall.webp");
+        }
+        game.settle();
+        EXPECT_EQ(game.table().getUndoState(), 0) << "a new deal";
+        EXPECT_EQ(store().get(keys::totalLooseInRow), 0);
+        EXPECT_EQ(store().get(keys::Siegesserie), 1);
+    }
+}
+
+TEST(Finish, CountersResumedAtTheEndOfTheirRangeStayThereThroughTheWin) {
+    constexpr int most = std::numeric_limits<int>::max();
+    // As a first win, and as a win counted before a kill.
+    for (const int counted : {0, 1}) {
+        SCOPED_TRACE(counted ? "counted before" : "first count");
+        TestGame game(oneMoveFromAutoComplete(), withStored({{"lastMoves", most},
+                                                             {"lastPoints", most},
+                                                             {"lastTime", most},
+                                                             {"wonGameCounted", counted},
+                                                             {"SettingAutoComplete", 1}}));
+        game.drag("KD", cell);
+        ASSERT_TRUE(waitForTheWin(game));
+        skipToTheWonPanel(game);
+        EXPECT_EQ(gameScreen().moves, most);
+        EXPECT_EQ(gameScreen().points, most);
+        EXPECT_EQ(gameScreen().gameSeconds, most);
+    }
 }
 
 TEST(Finish, AWonTableCanBeReplayedInTheOtherOrientation) {

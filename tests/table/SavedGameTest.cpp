@@ -132,9 +132,9 @@ TEST(SavedGame, ADamagedOneGivesANewDealWithFreshCounters) {
 
 TEST(SavedGame, OneOfTheWrongTypeOnTheDiskGivesANewDealWithFreshCounters) {
     const std::pair<const char*, const char*> damage[] = {
-        {"KartenArray", "'text'"},     {"KartenArray", "7"},   {"KartenArray", "NULL"},
-        {"UndoCounter", "'2'"},        {"UndoCounter", "2.0"}, {"UndoCounter", "4294967298"},
-        {"UndoCounter", "x'02000000'"}};
+        {"KartenArray", "'text'"},      {"KartenArray", "7"},      {"KartenArray", "NULL"},
+        {"UndoCounter", "'2'"},         {"UndoCounter", "2.0"},    {"UndoCounter", "4294967298"},
+        {"UndoCounter", "x'02000000'"}, {"wonGameCounted", "'1'"}, {"wonGameCounted", "x'01'"}};
     for (const auto& [key, literal] : damage) {
         SCOPED_TRACE(std::string(key) + " stored as " + literal);
         TestGame game;

@@ -53,6 +53,7 @@ void MenuController::resetCounters() {
     moves = 0;
     points = startPoints();
     clockStopped = true;
+    autoOfferArmed = true;
     bookedWin.reset();
     store().set(keys::lastTime, gameSeconds);
     store().set(keys::lastMoves, moves);

@@ -7,6 +7,7 @@
 #include "screen/hud/BottomBar.h"
 #include "screen/menu/Backdrop.h"
 #include "screen/menu/PlayMenu.h"
+#include "table/SavedGame.h"
 
 #include <utility>
 
@@ -64,7 +65,7 @@ bool atReviewMilestone() {
 
 void MenuController::pushNewGameWithoutChallenge() {
     restoreVegasOptions();
-    if (moves > harmlessMoves)
+    if (moves > harmlessMoves && !SavedGame::winCounted())
         store().add(keys::totalLooseInRow);
     bottomBar.newGameCaption.announce(Occasion::NewDeal);
     restoreFreeCells();

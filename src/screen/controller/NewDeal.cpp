@@ -7,6 +7,7 @@
 #include "screen/VegasRecords.h"
 #include "screen/hud/BottomBar.h"
 #include "table/GameEngine.h"
+#include "table/SavedGame.h"
 #include "ui/Banner.h"
 #include "ui/CardSheets.h"
 
@@ -112,7 +113,8 @@ void MenuController::leaveGame() {
         return;
     }
     pushCancel();
-    if (!inDailyRound() && tableShown())
+    // A won game, resumed for its celebration, has its streak counted already.
+    if (!inDailyRound() && tableShown() && !SavedGame::winCounted())
         store().set(keys::Siegesserie, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "screen/hud/TopLabels.h"
 #include "screen/menu/Backdrop.h"
 #include "screen/menu/PlayMenu.h"
+#include "table/SavedGame.h"
 #include "ui/Background.h"
 #include "ui/Banner.h"
 #include "ui/CardSheets.h"
@@ -62,7 +63,9 @@ void resumeGame(MenuController& screen) {
     screen.eventGameActive = store().get(keys::eventGameActive);
     if (!screen.eventGameActive) {
         screen.dailyChallengeActive = store().get(keys::wasDailyChallengeActive);
-        store().set(keys::wasEventGameActive, false);
+        // A won event game, resumed for its celebration, is marked as the event game it was.
+        if (!SavedGame::holdsCountedWin())
+            store().set(keys::wasEventGameActive, false);
     }
 
     screen.points = screen.startPoints();
