@@ -80,7 +80,8 @@ void StatistikScrollView::addHeader(const StatisticsSection& section) {
     const Vec2 start{middle_ - 106, section.baseY + 6};
     const auto& title = content().add<Label>({.at = start, .z = 1, .anchor = anchors::left}, section.title,
                                              ui::lightStyle(ui::boldFont(), 17));
-    const float titleWidth = title.boundingBox().size.width;
+    // The label's own width is twice what is seen: the line runs a little past both ends of the title.
+    const float titleWidth = title.width();
     content()
         .add<ColorLayer>({.at = start + Vec2{titleWidth / 4, -11}, .z = 1}, colors::white, 255,
                          Size{titleWidth * 1.025f * 0.5f, 0.75f})

@@ -61,6 +61,12 @@ void table(const Camera& camera) {
     ScreenGame game(withStored({{"playedGames", 2}}, camera.setup));
     game.wait(1);
     camera.shoot(game, "table-dealt");
+    for (const bool timeAndMoves : {false, true}) {
+        store().set(keys::SettingPointsEnabled, timeAndMoves);
+        game.screen().pushPoints(timeAndMoves);
+        if (!timeAndMoves)
+            camera.shoot(game, "table-score-alone");
+    }
     game.playOpening(10);
     game.wait(1);
     camera.shoot(game, "table-rotate-hint");

@@ -198,6 +198,56 @@ TEST(Statistics, TheNoteOnWhatAResetSparesStandsUnderTheEventsAlone) {
     }
 }
 
+Rect worldInkBox(const Label& label) {
+    const Rect ink = label.inkBounds();
+    const Vec2 corner = label.convertToWorldSpace(ink.origin);
+    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+}
+
+TEST(Statistics, EveryTitleIsUnderlinedFromEndToEnd) {
+    const struct {
+        TestDevice device;
+        Edition edition;
+        bool events;
+    } cases[] = {{devices::phone, Edition::FreeCell, false},
+                 {devices::tablet, Edition::FreeCell, false},
+                 {devices::phone, Edition::Klondike, true},
+                 {devices::tablet, Edition::Spider, false}};
+    for (const auto& [device, edition, events] : cases) {
+        StatisticsScreen game(AppSetup{.device = device, .edition = edition, .preset = [events] {
+                                           store().set(keys::eventVersionEnabled, events);
+                                       }});
+        game.open();
+        int titles = 0;
+        for (const StatisticsSection& section : readStatistics(edition)) {
+            if (section.title.empty())
+                continue;
+            SCOPED_TRACE(format("%s, edition %d, %s", device.name, static_cast<int>(edition), section.title));
+            const Label* title = game.findLabel(section.title);
+            ASSERT_TRUE(title);
+            ++titles;
+            const ColorLayer* underline = nullptr;
+            for (Node* node : title->parent()->children()) {
+                auto* line = dynamic_cast<const ColorLayer*>(node);
+                if (line && line->height() == 0.75f && std::abs(line->y() - (title->y() - 11)) < 0.01f)
+                    underline = line;
+            }
+            ASSERT_TRUE(underline);
+            const Rect seen = title->worldBoundingBox();
+            const Rect line = underline->worldBoundingBox();
+            EXPECT_NEAR(line.center().x, seen.center().x, 0.01f);
+            EXPECT_NEAR(line.size.width, 1.025f * seen.size.width, 0.01f);
+            const Rect glyphs = worldInkBox(*title);
+            EXPECT_LE(line.minX(), glyphs.minX() + 0.5f) << "from the first letter";
+            EXPECT_GE(line.maxX(), glyphs.maxX() - 0.5f) << "to the last";
+            EXPECT_LT(line.maxY(), glyphs.minY()) << "below the letters";
+        }
+        EXPECT_GE(titles, 5);
+    }
+}
+
 TEST(Statistics, LeaveNothingBehind) {
     StatisticsScreen game;
     expectNothingLeftBehind(game, [&] {

@@ -68,22 +68,44 @@ TEST(ScreenLayout, QuickUndoKeepsTheSameDistanceFromEitherEdge) {
     EXPECT_EQ(tablet.quickUndoPosition(), Vec2(40, 22));
 }
 
-TEST(ScreenLayout, TheScoreAloneStandsByTheMiddleLeaningRight) {
+Rect worldInkBox(const Label& label) {
+    const Rect ink = label.inkBounds();
+    const Vec2 corner = label.convertToWorldSpace(ink.origin);
+    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+}
+
+TEST(ScreenLayout, TheScoreAloneIsCentredOnTheTopBand) {
     for (const TestDevice& device : devices::all) {
         ScreenGame game({.device = device, .preset = [] { store().set(keys::SettingPointsEnabled, false); }});
         const Label& score = game.screen().topLabels.pointsLabel;
         for (int turn = 0; turn < 2; ++turn) {
-            SCOPED_TRACE(format("%s, %.0f wide", device.name, visibleSize().width));
-            if (std::string_view(device.name) == devices::longPhone.name &&
-                visibleSize().width > visibleSize().height) {
-                game.turnDevice();
-                continue; // there it keeps to the left, clear of the camera
+            const float width = visibleSize().width;
+            const bool landscape = width > visibleSize().height;
+            const std::string_view name = device.name;
+            const bool longPhone = name == devices::longPhone.name;
+            const bool tablet = !longPhone && name != devices::phone.name;
+            SCOPED_TRACE(format("%s, %.0f wide", device.name, width));
+            for (const int points : {0, 1280}) {
+                game.screen().addPoints(points - game.screen().getPoints());
+                game.screen().updateRotation();
+                ASSERT_TRUE(score.isShown());
+                const Rect seen = worldInkBox(score);
+                EXPECT_TRUE(encloses({{}, visibleSize()}, seen));
+                if (longPhone && landscape) {
+                    // Beside the camera the score keeps to the left, as it does with time and moves.
+                    EXPECT_FLOAT_EQ(score.worldBoundingBox().minX(), width / 4 - 102);
+                    continue;
+                }
+                float middle = width / 2 - 5;
+                if (longPhone)
+                    middle = width / 2;
+                else if (tablet && landscape)
+                    middle = width / 2 + 15;
+                EXPECT_NEAR(score.worldBoundingBox().center().x, middle, 0.01f);
+                EXPECT_NEAR(seen.center().x, middle, 1.5f) << "the glyphs themselves";
             }
-            const Rect box = score.worldBoundingBox();
-            const float middle = visibleSize().width / 2;
-            EXPECT_TRUE(encloses({{}, visibleSize()}, box));
-            EXPECT_LT(std::abs(box.minX() - middle), box.size.width) << "it starts by the middle";
-            EXPECT_GT(box.center().x, middle) << "and reaches further to the right";
             game.turnDevice();
         }
     }
@@ -97,14 +119,6 @@ TEST(ScreenLayout, TheTableLiesTheSameInEveryEdition) {
     const Vec2 inFreeCell = placeOfACard(Edition::FreeCell);
     EXPECT_EQ(placeOfACard(Edition::Spider), inFreeCell);
     EXPECT_EQ(placeOfACard(Edition::Pyramid), inFreeCell);
-}
-
-Rect worldInkBox(const Label& label) {
-    const Rect ink = label.inkBounds();
-    const Vec2 corner = label.convertToWorldSpace(ink.origin);
-    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
-    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
 }
 
 TEST(ScreenLayout, TheAutoButtonCoversNoPileAndItsCaptionStaysOnTheScreen) {

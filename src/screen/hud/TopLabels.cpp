@@ -53,7 +53,7 @@ void TopLabels::place(const ScreenLayout& layout) {
 
     timeLabel.setPosition(layout.timePosition());
     movesLabel.setPosition(layout.movesPosition());
-    pointsLabel.setPosition(layout.scorePosition(!withTimeAndMoves, pointsLabel.boundingBox().size.width));
+    pointsLabel.setPosition(layout.scorePosition(!withTimeAndMoves, pointsLabel.width()));
     topBand_.setPosition(-1465, layout.landscape() ? -3 : -4);
     for (Label* label : {&pointsValueLabel, &movesValueLabel})
         label->setPosition(75 * layout.visible.width, timeLabel.y());

@@ -99,15 +99,16 @@ Vec2 ScreenLayout::movesPosition() const {
     return {visible.width - topLabelMargin(*this) + cutoutShift(), topLabelY(*this)};
 }
 
-Vec2 ScreenLayout::scorePosition(bool alone, float textWidth) const {
+Vec2 ScreenLayout::scorePosition(bool alone, float labelWidth) const {
     Vec2 position{topLabelMargin(*this), topLabelY(*this)};
-    const float nearMiddle = visible.width / 2 - textWidth / 4;
+    // A quarter of the label's own width is half of what is seen, so the score is centred.
+    const float centred = visible.width / 2 - labelWidth / 4;
     if (longPhone && landscape())
         position.x -= 42;
     else if (alone && longPhone)
-        position = {nearMiddle, position.y + 2};
+        position = {centred, position.y + 2};
     else if (alone)
-        position.x = nearMiddle - 5 + (tablet && landscape() ? 20.0f : 0);
+        position.x = centred - 5 + (tablet && landscape() ? 20.0f : 0);
     return position + Vec2{cutoutShift(), 0};
 }
 

@@ -48,8 +48,9 @@ struct ScreenLayout {
 
     engine::Vec2 timePosition() const;
     engine::Vec2 movesPosition() const;
-    /// The left end of the score. Without time and moves it stands in the middle.
-    engine::Vec2 scorePosition(bool alone, float textWidth) const;
+    /// The left end of the score. Without time and moves it stands in the middle. `labelWidth` is the label's
+    /// own width, twice what is seen.
+    engine::Vec2 scorePosition(bool alone, float labelWidth) const;
 };
 
 } // namespace tablebright
