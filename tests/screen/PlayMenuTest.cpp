@@ -4,6 +4,7 @@
 #include "harness/Pixels.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tablebright::test {
 namespace {
@@ -60,6 +61,10 @@ TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {
               std::string::npos);
 }
 
+int failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
     const auto seen = [](Rgba pixel) { return pixel.alpha >= 64; };
     for (const TestDevice& device : devices::all) {
@@ -83,6 +88,7 @@ TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEd
                 line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
             }
 
+            const int failuresBefore = failures();
             float largestTurn = 0;
             for (int frame = 0; frame < 8 * 60; ++frame) {
                 game.step();
@@ -103,10 +109,10 @@ TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEd
                     // it by no more than its rim, turned.
                     EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
                 }
-                if (HasFailure())
-                    return;
+                if (failures() > failuresBefore)
+                    break; // one moment is enough to tell
             }
-            EXPECT_GE(largestTurn, 7.9f) << "the whole wobble was seen";
+            EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
         }
     }
 }
