@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 namespace tablebright::test {
 namespace {
@@ -205,9 +206,9 @@ TEST(Consent, EachCaptionOfTheSecondPageStandsOverTheGroupItNamesAndEveryGroupHa
         {Edition::Pyramid, {{"FoundationSpider", Group::FreeCells}}},
     };
     for (const auto& [edition, captions] : cases) {
-        for (const char* language : {"en", "de", "fi"}) {
+        for (const auto& [language, country] : {std::pair{"en", "US"}, {"de", "DE"}, {"fi", "FI"}}) {
             SCOPED_TRACE(format("%s, %s", config::of(edition).title, language));
-            FirstStart app({.edition = edition, .language = language, .country = "DE"});
+            FirstStart app({.edition = edition, .language = language, .country = country});
             app.pressKey("OK");
             app.pressPicture("nextTutorialButton.webp");
             const Sprite* picture = app.findSprite("TutNew_2.webp");
