@@ -107,12 +107,12 @@ def table(ctx, w, h, width):
 # foundations at 245 (each caption starts there), Spider and Pyramid the free cells ending at the right edge.
 # Each picture shows exactly the groups that its captions name, each with an empty place to tell it by.
 SECOND_PAGE_WIDTH = 340
-CARD_PITCH = 2  # between the places of a group
+GAP = 2  # between the places of a group
 
 
 def group(ctx, left, names, width, letter=""):
-    """A row of places from `left`; answers their middles."""
-    xs = [left + width / 2 + (width + CARD_PITCH) * place for place in range(len(names))]
+    """The top row's places from `left`; answers their middles."""
+    xs = [left + width / 2 + (width + GAP) * place for place in range(len(names))]
     for x, name in zip(xs, names):
         if name:
             card(ctx, name, x, 0.92 * width, width)
@@ -122,14 +122,13 @@ def group(ctx, left, names, width, letter=""):
 
 
 def group_ending(ctx, right, names, width, letter=""):
-    return group(ctx, right - len(names) * (width + CARD_PITCH) + CARD_PITCH, names, width, letter)
+    return group(ctx, right - len(names) * (width + GAP) + GAP, names, width, letter)
 
 
-def second_page(ctx, w, h, width, columns, homes, cells):
-    """`homes` and `cells` draw the top row and answer the middles of its places, or None."""
-    felt(ctx, w, h, 10)
+def columns_and_moves(ctx, w, width, columns, foundations=(), free_cells=()):
+    """Below the top row: a red 2 goes home onto its ace, and the king in the way of an ace waits in a
+    free cell, each when the top row shows where it goes."""
     top, below = 0.92 * width, 2.7 * width
-    foundations, free_cells = homes(ctx, width), cells(ctx, width)
     xs = [6 + (w - 12) / 8 * (place + 0.5) for place in range(8)]
     for x, names in zip(xs, columns):
         if names:
@@ -137,13 +136,11 @@ def second_page(ctx, w, h, width, columns, homes, cells):
         else:
             slot(ctx, x, below, width)
     if foundations:
-        # A red 2 goes home onto its ace.
         x = xs[columns.index("2h")]
         card(ctx, "2h", x, below, width, lit=True)
         arrow(ctx, (x + 0.1 * width, below - 0.75 * width), (x + 0.2 * width, top),
               (foundations[0] - 0.62 * width, top), width / 9)
     if free_cells:
-        # The king in the way of an ace waits in a free cell.
         x = xs[[names.split()[-1] if names else "" for names in columns].index("Kh")]
         third = below + 2 * FAN_STEP * width
         card(ctx, "Kh", x, third, width, lit=True)
@@ -152,22 +149,22 @@ def second_page(ctx, w, h, width, columns, homes, cells):
 
 
 def foundations_and_cells(ctx, w, h, width):
-    second_page(ctx, w, h, width, COLUMNS,
-                lambda ctx, width: group(ctx, 75, FOUNDATIONS, width, "A"),
-                lambda ctx, width: group(ctx, 245, FREE_CELLS[:2], width))
+    felt(ctx, w, h, 10)
+    columns_and_moves(ctx, w, width, COLUMNS, group(ctx, 75, FOUNDATIONS, width, "A"),
+                      group(ctx, 245, FREE_CELLS[:2], width))
 
 
 def foundations_only(ctx, w, h, width):
     """Only two foundations fit beside their caption; the red 2 stands under them."""
+    felt(ctx, w, h, 10)
     columns = ("Jd 4c 9h 6s", "5s 10c 9d 8s", "Kc 3d 7h", "6d Js 10h 9c", "2h", "10s 5h 4s 3h",
                "7s Ad Kh", "")
-    second_page(ctx, w, h, width, columns,
-                lambda ctx, width: group(ctx, 245, ("Ah", ""), width, "A"), lambda ctx, width: None)
+    columns_and_moves(ctx, w, width, columns, foundations=group(ctx, 245, ("Ah", ""), width, "A"))
 
 
 def cells_only(ctx, w, h, width):
-    second_page(ctx, w, h, width, COLUMNS, lambda ctx, width: None,
-                lambda ctx, width: group_ending(ctx, w - 6, FREE_CELLS[:2], width))
+    felt(ctx, w, h, 10)
+    columns_and_moves(ctx, w, width, COLUMNS, free_cells=group_ending(ctx, w - 6, FREE_CELLS[:2], width))
 
 
 def stacking(ctx, w, h):
