@@ -1,4 +1,5 @@
 // The launch: prepares the view, the resources and the store, and starts the first scene.
+#include "app/Edition.h"
 #include "app/GameApplication.h"
 #include "app/Language.h"
 #include "app/SplashScene.h"
@@ -39,6 +40,17 @@ std::vector<std::string> searchPaths() {
             "Sounds/Sounds_Android/Klondik"};
 }
 
+/// A few pictures are drawn for each edition, and the FreeCell edition's are the common ones.
+std::string pictureVariant() {
+    switch (storedEdition().value_or(Edition::FreeCell)) {
+        case Edition::Klondike: return "klondike";
+        case Edition::Spider: return "spider";
+        case Edition::Pyramid: return "pyramid";
+        case Edition::FreeCell: break;
+    }
+    return {};
+}
+
 int apiLevel() {
     const std::string& property = device().sdkVersion;
     int level = 0;
@@ -75,6 +87,7 @@ bool GameApplication::didFinishLaunching() {
     launched_ = true;
 
     setUserDefaults();
+    files().setVariant(pictureVariant());
     director().runScene(SplashScene::createScene());
     return true;
 }

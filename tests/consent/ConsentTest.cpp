@@ -1,10 +1,16 @@
 #include "app/Config.h"
 #include "consent/GDPR.h"
 #include "consent/GDPRScrollView.h"
+#include "harness/Pixels.h"
 #include "harness/Reading.h"
 #include "screen/MenuController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <utility>
 
 namespace tablebright::test {
 namespace {
@@ -29,6 +35,79 @@ public:
     }
     void swipe(float distance) { drag(window().center(), window().center() + Vec2{distance, 0}); }
 };
+
+enum class Group { Foundations, FreeCells, Unknown };
+
+std::ostream& operator<<(std::ostream& out, Group group) {
+    const char* names[]{"foundations", "free cells", "a group without an empty place"};
+    return out << names[static_cast<int>(group)];
+}
+
+/// A group of places in the top row of a picture of the table, as the screen shows it.
+struct TopRowGroup {
+    Group kind = Group::Unknown;
+    float minX = 0, maxX = 0, top = 0;
+};
+
+/// The places of the picture's top row, told apart by their empty places: an empty foundation shows
+/// an A, an empty free cell shows nothing. A group of nothing but cards is Unknown.
+std::vector<TopRowGroup> topRowGroups(const Sprite& sprite) {
+    const ShownPixels picture(sprite);
+    const auto opaque = [](Rgba c) { return c.alpha == 255; };
+    // Card paper, and the pale edges and letters of the empty places; not the felt, gold or ink.
+    const auto pale = [&](Rgba c) {
+        const int low = std::min({c.red, c.green, c.blue}), high = std::max({c.red, c.green, c.blue});
+        return opaque(c) && low > 120 && high - low < 50;
+    };
+    const auto paper = [&](Rgba c) { return opaque(c) && std::min({c.red, c.green, c.blue}) > 215; };
+    const auto count = [&](int left, int right, int top, int bottom, const auto& kind) {
+        int found = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                found += kind(picture.at(x, y)) ? 1 : 0;
+        return found;
+    };
+    const auto rowIsPale = [&](int y) { return count(0, picture.width(), y, y + 1, pale) > 0; };
+
+    int top = 0;
+    while (top < picture.height() && !rowIsPale(top))
+        ++top;
+    int bottom = top;
+    while (bottom < picture.height() && rowIsPale(bottom))
+        ++bottom;
+    const auto columnIsPale = [&](int x) { return count(x, x + 1, top, bottom, pale) > 0; };
+
+    const float pixelsPerPoint = static_cast<float>(picture.width()) / sprite.contentSize().width;
+    const int groupGap = static_cast<int>(8 * pixelsPerPoint);
+    std::vector<TopRowGroup> groups;
+    std::vector<Group> placesOfGroup;
+    int end = -groupGap - 1;
+    for (int x = 0; x < picture.width();) {
+        if (!columnIsPale(x)) {
+            ++x;
+            continue;
+        }
+        const int left = x;
+        while (x < picture.width() && columnIsPale(x))
+            ++x;
+        const int right = x;
+        const int area = (right - left) * (bottom - top);
+        const int inset = (right - left) / 4, middle = (bottom - top) / 4;
+        Group place = Group::Unknown;
+        if (count(left, right, top, bottom, paper) * 3 < area)
+            place = count(left + inset, right - inset, top + middle, bottom - middle, pale) > 0
+                        ? Group::Foundations
+                        : Group::FreeCells;
+        if (left - end > groupGap)
+            groups.push_back({.minX = picture.onScreen(left, top).x, .top = picture.onScreen(left, top).y});
+        TopRowGroup& group = groups.back();
+        group.maxX = picture.onScreen(right, top).x;
+        if (place != Group::Unknown && group.kind != Group::Foundations)
+            group.kind = place;
+        end = right;
+    }
+    return groups;
+}
 
 TEST(Consent, LeadsThroughTheIntroductionOnceAndNeverAgain) {
     FirstStart app;
@@ -109,6 +188,49 @@ TEST(Consent, TheSecondPageNamesItsTwoGroupsApartInEveryLanguage) {
         EXPECT_LT(left.maxX(), right.minX());
         EXPECT_GT(left.minX(), 0);
         EXPECT_LT(right.maxX(), visibleSize().width);
+    }
+}
+
+TEST(Consent, EachCaptionOfTheSecondPageStandsOverTheGroupItNamesAndEveryGroupHasOne) {
+    struct Caption {
+        const char* key;
+        Group names;
+    };
+    const struct {
+        Edition edition;
+        std::vector<Caption> captions;
+    } cases[]{
+        {Edition::FreeCell, {{"Foundation", Group::Foundations}, {"freecells", Group::FreeCells}}},
+        {Edition::Klondike, {{"Foundation", Group::Foundations}}},
+        {Edition::Spider, {{"FoundationSpider", Group::FreeCells}}},
+        {Edition::Pyramid, {{"FoundationSpider", Group::FreeCells}}},
+    };
+    for (const auto& [edition, captions] : cases) {
+        for (const auto& [language, country] : {std::pair{"en", "US"}, {"de", "DE"}, {"fi", "FI"}}) {
+            SCOPED_TRACE(format("%s, %s", config::of(edition).title, language));
+            FirstStart app({.edition = edition, .language = language, .country = country});
+            app.pressKey("OK");
+            app.pressPicture("nextTutorialButton.webp");
+            const Sprite* picture = app.findSprite("TutNew_2.webp");
+            ASSERT_TRUE(picture);
+            const std::vector<TopRowGroup> groups = topRowGroups(*picture);
+            EXPECT_EQ(groups.size(), captions.size()) << "each group of the top row has its caption";
+            for (const auto& [key, named] : captions) {
+                SCOPED_TRACE(key);
+                const Label* caption = app.findLabel(localized(key));
+                ASSERT_TRUE(caption);
+                const Rect box = caption->worldBoundingBox();
+                std::vector<TopRowGroup> under;
+                std::ranges::copy_if(groups, std::back_inserter(under), [&box](const TopRowGroup& group) {
+                    return group.minX < box.maxX() && box.minX() < group.maxX;
+                });
+                ASSERT_EQ(under.size(), 1u) << "it stands over one group";
+                EXPECT_EQ(under[0].kind, named);
+                EXPECT_GT(box.center().x, under[0].minX);
+                EXPECT_LT(box.center().x, under[0].maxX);
+                EXPECT_GE(box.minY(), under[0].top);
+            }
+        }
     }
 }
 

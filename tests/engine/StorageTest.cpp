@@ -1,4 +1,5 @@
 #include "engine/TestPictures.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,31 @@ struct Store : testing::Test {
     TemporaryDirectory folder;
     std::string path = folder.path() + "/settings.db";
 };
+
+TEST(Files, AVariantsOwnFileStandsInForTheCommonOneWhereverItLies) {
+    const TemporaryDirectory root;
+    for (const char* folder : {"Images", "Other"})
+        std::filesystem::create_directory(root.path() + "/" + folder);
+    root.write("Images/tip.webp", "common");
+    root.write("Other/tip~spider.webp", "spider");
+    root.write("Images/plain.webp", "plain");
+    engine::Files files(root.path());
+    files.setSearchPaths({"Images", "Other"});
+    const auto read = [&files](std::string_view name) {
+        std::ifstream file(files.locate(name));
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    EXPECT_EQ(read("tip.webp"), "common");
+    files.setVariant("spider");
+    EXPECT_EQ(read("tip.webp"), "spider");
+    EXPECT_EQ(read("plain.webp"), "plain");
+    files.setVariant("pyramid");
+    EXPECT_EQ(read("tip.webp"), "common");
+    files.setVariant("spider");
+    files.setSearchPaths({"Images"});
+    EXPECT_EQ(read("tip.webp"), "common") << "only the search paths are looked into";
+}
 
 TEST_F(Store, EveryTypeLastsAndAnotherTypeReadsAsMissing) {
     const Bytes bytes{std::byte{0}, std::byte{7}};

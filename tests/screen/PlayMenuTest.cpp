@@ -1,6 +1,10 @@
 #include "harness/ScreenGame.h"
 
 #include "app/Config.h"
+#include "harness/Pixels.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace tablebright::test {
 namespace {
@@ -55,6 +59,62 @@ TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {
     game.chooseFromMenu(game.menu().updateButton);
     EXPECT_NE(game.activity().calls.back().toString().find(config::of(Edition::FreeCell).packageId),
               std::string::npos);
+}
+
+int failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
+    const auto seen = [](Rgba pixel) { return pixel.alpha >= 64; };
+    for (const TestDevice& device : devices::all) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(format("%s, landscape %d", device.name, landscape));
+            ScreenGame game({.device = device, .landscape = landscape});
+            natives::setUpdateAvailable(true);
+            game.openMenu();
+            const Sprite* panel = game.findSprite("playBG.webp");
+            const Label* title = game.findLabel(localized("FirstStartHeadFreecell"));
+            const Label* caption = game.findLabel(localized("Update Available!"));
+            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+            ASSERT_TRUE(panel && caption);
+            ASSERT_EQ(title != nullptr, ornament != nullptr) << "a phone in landscape shows neither";
+            const Rect panelBox = panel->worldBoundingBox();
+            const ShownPixels tile(game.menu().updateButton.image());
+            const std::vector<Vec2> plate = tile.outline(seen);
+            std::optional<Rect> line;
+            if (ornament) {
+                const ShownPixels rule(*ornament);
+                line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
+            }
+
+            const int failuresBefore = failures();
+            float largestTurn = 0;
+            for (int frame = 0; frame < 8 * 60; ++frame) {
+                game.step();
+                largestTurn = std::max(largestTurn, game.menu().updateButton.rotation());
+                const Rect shown = tile.boxOnScreen(plate);
+                SCOPED_TRACE(
+                    format("%.2f s in, turned %.1f", frame / 60.0, game.menu().updateButton.rotation()));
+                EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
+                            Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
+                EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
+                EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
+                if (landscape) {
+                    EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
+                } else if (bridge().isIPad()) {
+                    EXPECT_LE(shown.maxX(), panelBox.maxX()) << "it stands on the panel";
+                } else {
+                    // On a phone the caption's own place ends a few points past the panel; the plate passes
+                    // it by no more than its rim, turned.
+                    EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+                }
+                if (failures() > failuresBefore)
+                    break; // one moment is enough to tell
+            }
+            EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
+        }
+    }
 }
 
 TEST(BackKey, ClosesOneLayerEveryHalfSecondAndLastTheApp) {

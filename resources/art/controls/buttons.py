@@ -45,9 +45,13 @@ def round_button(ctx, w, h, tone, icon=None, share=0.52):
         icons.draw(ctx, icon, w / 2, 3 + size / 2, size * share, lift=0.35)
 
 
-def update_tile(ctx, w, h):
-    button(ctx, w, h, BLUE)
-    icons.draw(ctx, icons.download, w / 2, 27, 32, lift=0.35)
+def update_tile(ctx, w, h, above):
+    """Hangs from `above` points over its middle, so that on a phone held upright it stays under the line of
+    the menu title's ornament; it is no wider than its caption, which stands 7 to 37 below its middle."""
+    top = h / 2 - above
+    with placed(ctx, 0, top):
+        button(ctx, w, h - top, BLUE)
+    icons.draw(ctx, icons.download, w / 2, top + 12, 18, lift=0.35)
 
 
 def switch(ctx, w, h, tone, travel):
@@ -110,7 +114,7 @@ def jobs():
         picture("ButtonBackgroundGreenStyle", 180, 122, button, GREEN, 42),
         picture("ButtonBackgroundGreenChal", 52, 52, round_button, GREEN),
         picture("eventButton", 72, 76, button, BLUE),
-        picture("updateButton", 72, 84, update_tile),
+        picture("updateButton", 60, 86, update_tile, 16),
         picture("ButtonDeleteNO", 48, 42, icon_button, GREY, icons.cross),
         picture("ButtonDeleteOK", 48, 42, icon_button, RED, icons.check),
         picture("ButtonCloseX", 44, 44, round_button, RED, icons.cross),

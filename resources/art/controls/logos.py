@@ -53,7 +53,8 @@ def logo(ctx, w, h, game, font):
 
 
 def title_rule(ctx, w, h):
-    _rules(ctx, w / 2, h / 2, 34, w / 2, 1)
+    # The lines end short of the picture's edges, clear of the update notice beside the title.
+    _rules(ctx, w / 2, h / 2, 34, 0.36 * w, 1)
     for place, suit in enumerate((Suit.SPADES, Suit.HEARTS, Suit.CLUBS, Suit.DIAMONDS)):
         pip(ctx, suit, w / 2 + 15 * (place - 1.5), h / 2, 10)
     fill(ctx, vertical(0, h, GOLD.light, GOLD.base))

@@ -102,31 +102,69 @@ def table(ctx, w, h, width):
           (xs[7], top + 0.3 * width), width / 9)
 
 
-def homes_and_cells(ctx, w, h, width):
-    """The top row pulled apart: each group starts where the caption above it starts.
+# The second page's captions stand over the top row, 117 points above the middle of its 340-point picture:
+# from its left edge, FreeCell names the foundations at 75 and the free cells at 245, Klondike the
+# foundations at 245 (each caption starts there), Spider and Pyramid the free cells ending at the right edge.
+# Each picture shows exactly the groups that its captions name, each with an empty place to tell it by.
+SECOND_PAGE_WIDTH = 340
+GAP = 2  # between the places of a group
 
-    The captions stand left-aligned at 75 and 245 points from the picture's left edge.
-    """
-    felt(ctx, w, h, 10)
-    top, below, pitch = 0.92 * width, 2.7 * width, width + 2
-    foundations = [75 + width / 2 + pitch * place for place in range(4)]
-    cells = [245 + width / 2 + pitch * place for place in range(2)]
-    for x, name in zip(foundations + cells, FOUNDATIONS + FREE_CELLS[:2]):
+
+def group(ctx, left, names, width, letter=""):
+    """The top row's places from `left`; answers their middles."""
+    xs = [left + width / 2 + (width + GAP) * place for place in range(len(names))]
+    for x, name in zip(xs, names):
         if name:
-            card(ctx, name, x, top, width)
+            card(ctx, name, x, 0.92 * width, width)
         else:
-            slot(ctx, x, top, width, "A" if x < 240 else "")
+            slot(ctx, x, 0.92 * width, width, letter)
+    return xs
+
+
+def group_ending(ctx, right, names, width, letter=""):
+    return group(ctx, right - len(names) * (width + GAP) + GAP, names, width, letter)
+
+
+def columns_and_moves(ctx, w, width, columns, foundations=(), free_cells=()):
+    """Below the top row: a red 2 goes home onto its ace, and the king in the way of an ace waits in a
+    free cell, each when the top row shows where it goes."""
+    top, below = 0.92 * width, 2.7 * width
     xs = [6 + (w - 12) / 8 * (place + 0.5) for place in range(8)]
-    for x, names in zip(xs, COLUMNS):
-        column(ctx, names, x, below, width)
-    slot(ctx, xs[7], below, width)
-    card(ctx, "2h", xs[0], below, width, lit=True)
-    arrow(ctx, (xs[0] + 0.1 * width, below - 0.75 * width), (xs[0] + 0.2 * width, top),
-          (foundations[0] - 0.62 * width, top), width / 9)
-    third = below + 2 * FAN_STEP * width
-    card(ctx, "Kh", xs[6], third, width, lit=True)
-    arrow(ctx, (xs[6] + 0.62 * width, third), (xs[7] + 0.2 * width, third - 0.2 * width),
-          (cells[1], top + 0.3 * width), width / 9)
+    for x, names in zip(xs, columns):
+        if names:
+            column(ctx, names, x, below, width)
+        else:
+            slot(ctx, x, below, width)
+    if foundations:
+        x = xs[columns.index("2h")]
+        card(ctx, "2h", x, below, width, lit=True)
+        arrow(ctx, (x + 0.1 * width, below - 0.75 * width), (x + 0.2 * width, top),
+              (foundations[0] - 0.62 * width, top), width / 9)
+    if free_cells:
+        x = xs[[names.split()[-1] if names else "" for names in columns].index("Kh")]
+        third = below + 2 * FAN_STEP * width
+        card(ctx, "Kh", x, third, width, lit=True)
+        arrow(ctx, (x + 0.62 * width, third), (xs[7] + 0.2 * width, third - 0.2 * width),
+              (free_cells[-1], top + 0.3 * width), width / 9)
+
+
+def foundations_and_cells(ctx, w, h, width):
+    felt(ctx, w, h, 10)
+    columns_and_moves(ctx, w, width, COLUMNS, group(ctx, 75, FOUNDATIONS, width, "A"),
+                      group(ctx, 245, FREE_CELLS[:2], width))
+
+
+def foundations_only(ctx, w, h, width):
+    """Only two foundations fit beside their caption; the red 2 stands under them."""
+    felt(ctx, w, h, 10)
+    columns = ("Jd 4c 9h 6s", "5s 10c 9d 8s", "Kc 3d 7h", "6d Js 10h 9c", "2h", "10s 5h 4s 3h",
+               "7s Ad Kh", "")
+    columns_and_moves(ctx, w, width, columns, foundations=group(ctx, 245, ("Ah", ""), width, "A"))
+
+
+def cells_only(ctx, w, h, width):
+    felt(ctx, w, h, 10)
+    columns_and_moves(ctx, w, width, COLUMNS, free_cells=group_ending(ctx, w - 6, FREE_CELLS[:2], width))
 
 
 def stacking(ctx, w, h):
@@ -173,7 +211,11 @@ def variant(ctx, w, h, columns):
 def jobs():
     return [
         picture("TutNew_1", 340, 200, stacking),
-        picture("TutNew_2", 340, 200, homes_and_cells, 37),
+        # The game asks for one name and gets its edition's picture (see Files::setVariant).
+        picture("TutNew_2", SECOND_PAGE_WIDTH, 200, foundations_and_cells, 37),
+        picture("TutNew_2~klondike", SECOND_PAGE_WIDTH, 200, foundations_only, 37),
+        *(picture(f"TutNew_2~{edition}", SECOND_PAGE_WIDTH, 200, cells_only, 37)
+          for edition in ("spider", "pyramid")),
         picture("TutorialImage", 400, 236, table, 44),
         picture("Help_1", 325, 120, run_to_empty_column),
         picture("Help_2", 325, 120, building_up),
