@@ -21,6 +21,8 @@ class Picture:
 
     `painter(ctx, width, height)` draws in points, from the top left, on a transparent ground.
     A WebP file is lossless unless it has a `quality` (1 to 100).
+    A frame of a sheet may be finer than the other pictures: with a `density` of 1.5 it is painted as
+    usual, and the game draws it at 1 / 1.5 of the size in points, with every pixel.
     """
 
     name: str
@@ -29,6 +31,7 @@ class Picture:
     folder: str = "Images"
     quality: int | None = None
     inputs: tuple[Path, ...] = ()
+    density: float = 1
 
     @property
     def outputs(self):
@@ -44,6 +47,8 @@ class Picture:
         return Image.frombytes("RGBA", pixels, bytes(surface.get_data()), "raw", "BGRa")
 
     def make(self):
+        if self.density != 1:
+            raise ValueError(f"{self.name}: only a frame of a sheet can be finer than the other pictures")
         return (encode(self.render(), self.name, self.quality),)
 
 

@@ -36,6 +36,8 @@ class Sheet:
         for frame, image, (x, y) in zip(self.frames, images, corners):
             texture.paste(image, (x, y))
             frames[frame.name] = {"frame": "{{%d,%d},{%d,%d}}" % (x, y, *image.size)}
+            if frame.density != 1:
+                frames[frame.name]["density"] = float(frame.density)
         texture_name = f"{self.name}.webp"
         listing = {"frames": frames, "metadata": {"textureFileName": texture_name}}
         return encode(texture, texture_name, self.quality), plistlib.dumps(listing)

@@ -30,6 +30,17 @@ def jobs():
 """
 
 
+FINE_SHEET = """
+from pipeline.jobs import Picture
+from pipeline.sheets import Sheet
+def white(ctx, width, height):
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.paint()
+def jobs():
+    return [Sheet("fine", [Picture("fine", (30, 20), white, density=1.5), Picture("usual", (30, 20), white)])]
+"""
+
+
 class PipelineTest(unittest.TestCase):
     def setUp(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -86,3 +97,16 @@ class PipelineTest(unittest.TestCase):
             padded = texture.crop((x - 8, y - 8, x + width + 8, y + height + 8))
             self.assertEqual([entry for entry in padded.getcolors() if entry[1][3]],
                              [(4 * level * (40 - level), (level, level, level, 255))])
+
+    def test_a_finer_frame_keeps_its_pixels_and_says_how_much_finer(self):
+        self.write("fine", FINE_SHEET)
+        self.assertEqual(self.build().returncode, 0)
+        frames = plistlib.loads((self.out / "Images/fine.plist").read_bytes())["frames"]
+        self.assertEqual(frames["fine"], {"frame": frames["fine"]["frame"], "density": 1.5})
+        self.assertEqual(frames["usual"].keys(), {"frame"})
+        for frame in frames.values():
+            self.assertTrue(frame["frame"].endswith(",{60,40}}"))
+
+    def test_only_a_frame_of_a_sheet_can_be_finer(self):
+        self.write("lone", FINE_SHEET.replace('[Sheet("fine", [', "[").replace(")])]", ")]"))
+        self.assertEqual(self.build().returncode, 1)

@@ -13,6 +13,12 @@ std::string backPicture(int cardBack) {
 
 } // namespace
 
+SpriteFrame asLargeAs(const Sprite& card, SpriteFrame picture) {
+    if (card.width() > 0 && picture.rect.size.width > 0)
+        picture.density = picture.rect.size.width / (director().contentScale() * card.width());
+    return picture;
+}
+
 std::string facePicture(Face face) {
     return ui::faceFrame(face.rank, static_cast<int>(face.suit));
 }
@@ -23,15 +29,18 @@ Card::Card(Face face, int id, int cardBack)
       shadow_(add<Sprite>(
           {.z = -1, .anchor = Vec2{0.5f, 0.489f}, .opacity = restingShadowOpacity, .name = "Shadow"},
           "cardShadow.webp")) {
+    fitBack();
     centerChildren();
 }
 
 void Card::setBack(int cardBack) {
     back_.setPicture(backPicture(cardBack));
+    fitBack();
 }
 
 void Card::reloadFace() {
     setPicture(facePicture(face()));
+    fitBack();
     centerChildren();
 }
 
@@ -49,6 +58,10 @@ void Card::calm(float scale) {
     setRotation(0);
     shadow_.setOpacity(restingShadowOpacity);
     shadow_.setPosition(center());
+}
+
+void Card::fitBack() {
+    back_.setScale(back_.width() > 0 ? width() / back_.width() : 1);
 }
 
 void Card::centerChildren() {

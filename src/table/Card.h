@@ -10,6 +10,10 @@ namespace tablebright {
 /// The card's frame in whichever deck's sheet is loaded.
 std::string facePicture(Face face);
 
+/// The same pixels, measuring what the card does across. The backs keep their own size in their sheet, which
+/// the style picker shows them at.
+SpriteFrame asLargeAs(const Sprite& card, SpriteFrame picture);
+
 /// How long a card takes from one pile to another.
 constexpr float flightSeconds = 0.15f;
 
@@ -48,6 +52,7 @@ public:
 
 private:
     void centerChildren();
+    void fitBack();
 
     Sprite& back_;
     Sprite& shadow_;

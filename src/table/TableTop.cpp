@@ -28,8 +28,12 @@ CardRecord::Point toPoint(Vec2 point) {
 
 /// The layout divides by this size, so a damaged sheet must not leave it at zero.
 Size cardSizeFrom(const Sprite& placeholder) {
-    constexpr Size usualPixels{220, 310};
-    return placeholder.width() > 0 ? placeholder.contentSize() : usualPixels / director().contentScale();
+    if (placeholder.width() > 0)
+        return placeholder.contentSize();
+    SpriteFrame usual;
+    usual.rect.size = {220, 310};
+    usual.density = 1.375f;
+    return usual.measure(director().contentScale());
 }
 
 } // namespace

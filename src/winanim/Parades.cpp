@@ -68,10 +68,10 @@ float choreography::flipAndFly(const Celebration& celebration) {
     const Vec2 pile = celebration.screen.center() - Vec2{0, celebration.tableOffset};
     for (int i = 0; Card * card : celebration.cards) {
         const auto turn = static_cast<float>(i);
-        card->run(
-            sequence(delay(1.25f + 0.025f * turn), restack(100 - i), moveTo(0.25f, pile),
-                     delay(2 + 0.16f * turn), scaleTo(0.15f, 1.05f * scale), scaleTo(0.15f, scale),
-                     spawn(moveTo(2.4f, pointBeyondASide(celebration.screen)), tumble(*card, back, scale))));
+        card->run(sequence(delay(1.25f + 0.025f * turn), restack(100 - i), moveTo(0.25f, pile),
+                           delay(2 + 0.16f * turn), scaleTo(0.15f, 1.05f * scale), scaleTo(0.15f, scale),
+                           spawn(moveTo(2.4f, pointBeyondASide(celebration.screen)),
+                                 tumble(*card, asLargeAs(*card, back), scale))));
         ++i;
     }
     return 7.75f + 0.05f * static_cast<float>(celebration.count());

@@ -19,6 +19,9 @@ public:
     /// The dance was laid out for the other orientation, so it is cut short.
     void updateRotation();
 
+    /// In the shuffled order that gave each card its part in the dance.
+    const Cards& cards() const { return cards_; }
+
 private:
     void addSkipHint(float tableOffset);
     void endAfter(float seconds);

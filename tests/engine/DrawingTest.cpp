@@ -1,6 +1,7 @@
 #include "engine/TestPictures.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/Menu.h"
 #include "harness/Paths.h"
 
 #include <utility>
@@ -15,13 +16,14 @@ struct Drawing : WithPictures {
         return parent.add<ColorLayer>({.z = z}, color, 255, Size{50, 50});
     }
 
-    void writeSheet(const std::string& name, Color color) {
+    void writeSheet(const std::string& name, Color color,
+                    const std::string& frames = "<key>card</key><dict><key>frame</key>"
+                                                "<string>{{8,8},{20,10}}</string></dict>") {
         writePicture(name + ".png", 64, 32, color, color);
         resources.write(name + ".plist",
-                        format("<plist><dict><key>frames</key><dict><key>card</key><dict><key>frame</key>"
-                               "<string>{{8,8},{20,10}}</string></dict></dict><key>metadata</key><dict>"
+                        format("<plist><dict><key>frames</key><dict>%s</dict><key>metadata</key><dict>"
                                "<key>textureFileName</key><string>%s.png</string></dict></dict></plist>",
-                               name));
+                               frames, name));
     }
 };
 
@@ -113,6 +115,31 @@ TEST_F(Drawing, TheLastSheetWinsAndReloadingALiveOneDecodesNothing) {
 
     card.setPicture("button.png");
     EXPECT_EQ(card.contentSize(), Size(20, 10));
+}
+
+TEST_F(Drawing, AFrameDrawnFinerThanTheOtherPicturesMeasuresLessWithAllItsPixels) {
+    const auto frame = [](const char* name, const char* density) {
+        return format("<key>%s</key><dict><key>frame</key><string>{{8,8},{20,10}}</string>%s</dict>", name,
+                      density);
+    };
+    writeSheet("fine", green,
+               frame("fine", "<key>density</key><real>2.5</real>") + frame("usual", "") +
+                   frame("nonsense", "<key>density</key><real>-3</real>") +
+                   frame("unreadable", "<key>density</key><string>fine</string>"));
+    director().setContentScale(2);
+    pictures().loadSheet("fine.plist");
+
+    auto& fine = scene.add<Sprite>({.at = Vec2{50, 50}}, "fine");
+    EXPECT_EQ(fine.contentSize(), Size(4, 2));
+    EXPECT_EQ(scene.add<MenuItem>({}, "fine").contentSize(), Size(4, 2));
+    for (const char* usual : {"usual", "nonsense", "unreadable"})
+        EXPECT_EQ(scene.add<Sprite>({}, usual).contentSize(), Size(10, 5)) << usual;
+
+    // Drawn 40 x 20, with the frame's margin of two pixels around it.
+    fine.setScale(10);
+    EXPECT_EQ(seenAt(69, 59), green);
+    EXPECT_NE(seenAt(76, 50), green);
+    EXPECT_NE(seenAt(50, 66), green);
 }
 
 TEST_F(Drawing, AFinePatternDrawnSmallBlendsEvenly) {

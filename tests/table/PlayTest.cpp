@@ -305,6 +305,25 @@ TEST(Options, ApplyToTheRunningGameWithoutMovingACard) {
     expectEveryCardAtRest(game);
 }
 
+TEST(Options, EveryBackCoversItsCardExactlyWhateverTheDeckAndTheBack) {
+    TestGame game;
+    Card& card = game.card("AH");
+    card.setFaceDown(true);
+    for (const int deck : {1, 6, 10, 12}) {
+        for (const int back : {1, 17, 40}) {
+            SCOPED_TRACE(format("deck %d, back %d", deck, back));
+            game.table().pushCardFace(deck);
+            game.table().pushCardBack(back);
+            const Rect covered = card.back().worldBoundingBox();
+            const Rect face = card.worldBoundingBox();
+            EXPECT_NEAR(covered.minX(), face.minX(), 0.01f);
+            EXPECT_NEAR(covered.minY(), face.minY(), 0.01f);
+            EXPECT_NEAR(covered.maxX(), face.maxX(), 0.01f);
+            EXPECT_NEAR(covered.maxY(), face.maxY(), 0.01f);
+        }
+    }
+}
+
 TEST(Options, ShadowsFollowTheTiltInBothOrientations) {
     TestGame game({.preset = [] { store().set(keys::SettingParallax, true); }});
     const auto shadowOffset = [&] {

@@ -2,12 +2,16 @@
 #include "harness/Celebrations.h"
 #include "harness/ScreenGame.h"
 #include "screen/MenuController.h"
+#include "screen/hud/TopLabels.h"
 #include "table/TableTop.h"
 #include "table/rules/Rules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
 
 namespace tablebright::test {
 namespace {
@@ -125,27 +129,165 @@ TEST(WinAnimation, AnEditionThatKeepsItsWonTableReplaysItFromThePlayMenuAndCeleb
     }
 }
 
-TEST(WinAnimation, EveryFigureDrawnWithTheCardsStaysOnTheScreen) {
+/// What of the screen a card drawn in a figure reaches beyond its room.
+enum class Reach { Left, Right, Bottom, Top, UnderTheTopBar, OverTheSkipHint };
+
+const std::map<Reach, const char*> reachNames{
+    {Reach::Left, "past the left edge"},          {Reach::Right, "past the right edge"},
+    {Reach::Bottom, "below the screen"},          {Reach::Top, "above the screen"},
+    {Reach::UnderTheTopBar, "under the top bar"}, {Reach::OverTheSkipHint, "over the skip hint"}};
+
+/// The corners of the card's picture on the screen.
+std::array<Vec2, 4> cornersOf(const Card& card) {
+    const auto [width, height] = card.contentSize();
+    return {card.convertToWorldSpace({}), card.convertToWorldSpace({width, 0}),
+            card.convertToWorldSpace({0, height}), card.convertToWorldSpace({width, height})};
+}
+
+/// Whether the card, however it is turned, and the upright rectangle share a point.
+bool overlaps(const Card& card, const Rect& area) {
+    if (!card.worldBoundingBox().intersects(area))
+        return false;
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2 corner : {area.origin, Vec2{area.maxX(), area.minY()}, Vec2{area.minX(), area.maxY()},
+                              Vec2{area.maxX(), area.maxY()}}) {
+        const Vec2 inCard = card.convertToNodeSpace(corner);
+        low = {std::min(low.x, inCard.x), std::min(low.y, inCard.y)};
+        high = {std::max(high.x, inCard.x), std::max(high.y, inCard.y)};
+    }
+    return Rect{{}, card.contentSize()}.intersects({low, {high.x - low.x, high.y - low.y}});
+}
+
+/// The lower edge of the dark band behind the score, the time and the moves.
+float topBarBottom() {
+    for (Node* child : TestApp::screen().topLabels.pointsLabel.children())
+        if (dynamic_cast<ColorLayer*>(child))
+            return child->worldBoundingBox().minY();
+    ADD_FAILURE() << "no top bar";
+    return 0;
+}
+
+/// Where the words of the skip hint are while it shows.
+std::optional<Rect> skipHintWords() {
+    for (Node* child : WinAnimation::sharedInstance()->children())
+        if (const auto* hint = dynamic_cast<Label*>(child); hint && hint->isVisible() && hint->opacity() > 0)
+            return hint->toWorld().apply(hint->inkBounds());
+    return std::nullopt;
+}
+
+/// What a card reaches in this frame; a point of slack for the clear margin around each picture.
+std::set<Reach> reachOf(const Card& card, float topBar, const std::optional<Rect>& hint) {
+    constexpr float slack = 1;
+    const auto [width, height] = visibleSize();
+    std::set<Reach> reach;
+    for (const Vec2 corner : cornersOf(card)) {
+        if (corner.x < -slack)
+            reach.insert(Reach::Left);
+        if (corner.x > width + slack)
+            reach.insert(Reach::Right);
+        if (corner.y < -slack)
+            reach.insert(Reach::Bottom);
+        if (corner.y > height + slack)
+            reach.insert(Reach::Top);
+        if (corner.y > topBar + slack)
+            reach.insert(Reach::UnderTheTopBar);
+    }
+    if (hint && overlaps(card, *hint))
+        reach.insert(Reach::OverTheSkipHint);
+    return reach;
+}
+
+/// Where the figures' own sizes and moves take cards of the size that those sizes are meant for.
+std::set<Reach> reachByDesign(CelebrationType type, const TestDevice& device, bool landscape, float seconds,
+                              int role) {
     using enum CelebrationType;
+    using enum Reach;
+    // The smoke leaves the screen.
+    if (type == House && role >= 31 && role <= 42)
+        return {Left, Right, Bottom, Top, UnderTheTopBar, OverTheSkipHint};
+    std::set<Reach> reach;
+    // Flying in at their size on the table, the mouth swings about a point two card heights away and the
+    // star's cards from the first column turn by up to 65 degrees.
+    if (type == Face && role >= 28 && seconds < 0.33f)
+        reach.insert({Left, Right, Bottom, Top});
+    if (type == Star && seconds < 0.55f)
+        reach.insert(Left);
+    // The notes dance by six units up and down, and overshoot with the elastic ease.
+    if (type == Notes)
+        reach.insert(OverTheSkipHint);
+    if (type == Notes && landscape)
+        reach.insert({Bottom, Top, UnderTheTopBar});
+    // On a phone in landscape the figures that reach highest stand a few points under the bar.
+    if ((type == Star || type == Bell || type == Blossom) && landscape &&
+        std::string_view(device.name) == devices::phone.name)
+        reach.insert(UnderTheTopBar);
+    return reach;
+}
+
+TEST(WinAnimation, EveryFigureDrawnWithTheCardsStaysOnTheScreenClearOfTheBarAndTheHintForItsWholeTime) {
+    using enum CelebrationType;
+    constexpr int frames = 8 * 60;
     for (const TestDevice& device : devices::all) {
         for (const bool landscape : {false, true}) {
             for (const CelebrationType type : {Crown, Star, Face, House, Bell, Notes, Blossom}) {
-                SCOPED_TRACE(
-                    format("%d on a %s, landscape %d", static_cast<int>(type), device.name, landscape));
+                SCOPED_TRACE(format("%d on a %s in %s", static_cast<int>(type), device.name,
+                                    landscape ? "landscape" : "portrait"));
                 Celebrating game(type, {.device = device, .landscape = landscape});
-                // The figure is drawn, and the smoke has not left the chimney yet.
-                game.wait(1.2f);
-                const Rect screen{{-1, -1}, {visibleSize().width + 2, visibleSize().height + 2}};
-                for (const Card* card : game.table().cards()) {
-                    for (const Vec2 corner : {Vec2{}, Vec2{card->width(), 0}, Vec2{0, card->height()},
-                                              Vec2{card->width(), card->height()}}) {
-                        const Vec2 point = card->convertToWorldSpace(corner);
-                        ASSERT_TRUE(card->opacity() == 0 || screen.contains(point))
-                            << "a card reaches " << point.x << ", " << point.y << " of "
-                            << visibleSize().width << " x " << visibleSize().height;
+                const Cards cards = WinAnimation::sharedInstance()->cards();
+                const float topBar = topBarBottom();
+                std::string firstFault;
+                for (int frame = 1; frame <= frames && firstFault.empty(); ++frame) {
+                    game.step();
+                    const float seconds = static_cast<float>(frame) / 60;
+                    const std::optional<Rect> hint = skipHintWords();
+                    for (int role = 0; role < std::ssize(cards) && firstFault.empty(); ++role) {
+                        const Card& card = *cards[role];
+                        if (!card.isVisible() || card.opacity() == 0)
+                            continue;
+                        const std::set<Reach> allowed = reachByDesign(type, device, landscape, seconds, role);
+                        for (const Reach reach : reachOf(card, topBar, hint))
+                            if (!allowed.contains(reach) && firstFault.empty())
+                                firstFault = format("card %d reaches %s at %.2f s", role,
+                                                    reachNames.at(reach), seconds);
                     }
                 }
+                EXPECT_EQ(firstFault, "");
             }
+        }
+    }
+}
+
+TEST(WinAnimation, TheFlyingCardsShowTheirBacksAtTheSizeOfTheirFaces) {
+    Celebrating game(CelebrationType::FlipAndFly);
+    const Card& first = *game.table().cards().front();
+    const Size face = first.contentSize();
+    const auto backs = first.back().frame().texture;
+    int backsSeen = 0;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        game.step();
+        for (const Card* card : game.table().cards()) {
+            ASSERT_EQ(card->contentSize(), face) << "at frame " << frame;
+            backsSeen += card->frame().texture == backs ? 1 : 0;
+        }
+    }
+    EXPECT_GT(backsSeen, 0);
+}
+
+TEST(WinAnimation, TheFiguresShrinkTheCardsToTheSizesTheyAreLaidOutFor) {
+    using enum CelebrationType;
+    // The path's cards on a phone and on a tablet, in points across.
+    const std::map<CelebrationType, std::pair<float, float>> widths{
+        {Crown, {32, 36}}, {Star, {32, 36}},  {Face, {32, 40}},   {House, {32, 40}},
+        {Bell, {28, 36}},  {Notes, {32, 40}}, {Blossom, {32, 40}}};
+    for (const TestDevice& device : {devices::phone, devices::tablet}) {
+        for (const auto& [type, width] : widths) {
+            SCOPED_TRACE(format("%d on a %s", static_cast<int>(type), device.name));
+            Celebrating game(type, {.device = device});
+            game.wait(1);
+            const Card& first = *WinAnimation::sharedInstance()->cards().front();
+            EXPECT_NEAR(first.contentSize().width * first.scale(),
+                        std::string_view(device.name) == devices::phone.name ? width.first : width.second,
+                        0.01f);
         }
     }
 }

@@ -8,6 +8,12 @@ from art.shapes import rounded_rect
 
 # Columns overlap slightly on the table, so the card leaves a clear margin inside its frame.
 FRAME = (110, 155)
+# The celebrations that draw figures shrink the cards to sizes meant for frames this many points across,
+# so the faces, and what lies under or over a card on the table, are drawn that much finer. The table
+# scales its cards by the frame and shows them as large as before, with the same pixels. The backs keep
+# their size for the style picker; a card shrinks its back to its face.
+ACROSS = 80
+DENSITY = FRAME[0] / ACROSS
 WIDTH, HEIGHT = 104, 149
 MIDDLE_X, MIDDLE_Y = WIDTH / 2, HEIGHT / 2
 CORNER = 8

@@ -106,7 +106,8 @@ DECKS = dict(enumerate((CASINO, FOUR_COLOUR, WOODLAND, DECO, CLASSIC, MIDNIGHT, 
 
 
 def _faces(deck):
-    return [Picture(f"{rank}_{suit.value}_1.webp", blank.FRAME, Card(deck, rank, suit).paint)
+    return [Picture(f"{rank}_{suit.value}_1.webp", blank.FRAME, Card(deck, rank, suit).paint,
+                    density=blank.DENSITY)
             for suit in Suit for rank in range(1, 14)]
 
 

@@ -68,18 +68,18 @@ def suit_logo(ctx, width, height, suit):
 def underlays():
     """Drawn between one card and the next. Each deck's sheet has a copy, so all cards are one draw call."""
     return [
-        Picture("cardShadow.webp", _SHADOW_FRAME, shadow),
-        Picture("Hinteffect.webp", _GLOW_FRAME, partial(glow, blur=4.5)),
+        Picture("cardShadow.webp", _SHADOW_FRAME, shadow, density=blank.DENSITY),
+        Picture("Hinteffect.webp", _GLOW_FRAME, partial(glow, blur=4.5), density=blank.DENSITY),
     ]
 
 
 def jobs():
     frames = [
-        Picture("totalEmptyCard.webp", blank.FRAME, nothing),
-        Picture("HintEffect.webp", _GLOW_FRAME, partial(glow, blur=6.5)),
+        Picture("totalEmptyCard.webp", blank.FRAME, nothing, density=blank.DENSITY),
+        Picture("HintEffect.webp", _GLOW_FRAME, partial(glow, blur=6.5), density=blank.DENSITY),
     ]
     frames += [Picture(f"{name}{ending}.webp", blank.FRAME,
-                       partial(empty_place, colours=colours, letter_size=size))
+                       partial(empty_place, colours=colours, letter_size=size), density=blank.DENSITY)
                for name, size in _PLACE_LETTER_SIZES.items()
                for ending, colours in _PLACE_STYLES.items()]
     frames += [Picture(f"suitLogo_{number}.webp", _LOGO_FRAME, partial(suit_logo, suit=suit))

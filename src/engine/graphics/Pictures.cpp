@@ -34,6 +34,12 @@ std::optional<Rect> parseRect(std::string text) {
     return Rect{{x, y}, {width, height}};
 }
 
+/// A frame's own pixels to a point, when it has any that make sense.
+float parseDensity(pugi::xml_node value) {
+    const float density = value.text().as_float(1);
+    return density >= 0.25f && density <= 4 ? density : 1;
+}
+
 } // namespace
 
 SpriteFrame Pictures::find(std::string_view name) {
@@ -53,8 +59,9 @@ void Pictures::loadSheet(std::string_view name) {
         return;
     }
     frame.margin = sheetMargin;
-    for (const auto& [frameName, rect] : sheet.frames) {
-        frame.rect = rect;
+    for (const auto& [frameName, place] : sheet.frames) {
+        frame.rect = place.rect;
+        frame.density = place.density;
         frames_.insert_or_assign(frameName, frame);
     }
 }
@@ -67,10 +74,10 @@ bool Pictures::sheetIsSound(std::string_view name, std::span<const std::string> 
     const Sheet& sheet = sheetAt(path);
     const auto size = readImageSize(sheet.texturePath);
     const auto framed = [&](const std::string& frameName) {
-        const auto frame = std::ranges::find(sheet.frames, frameName, &std::pair<std::string, Rect>::first);
+        const auto frame = std::ranges::find(sheet.frames, frameName, &std::pair<std::string, Frame>::first);
         const Rect whole{{}, *size};
-        return frame != sheet.frames.end() && whole.contains(frame->second.origin) &&
-               whole.contains({frame->second.maxX(), frame->second.maxY()});
+        return frame != sheet.frames.end() && whole.contains(frame->second.rect.origin) &&
+               whole.contains({frame->second.rect.maxX(), frame->second.rect.maxY()});
     };
     const bool sound =
         size && std::ranges::all_of(frameNames, framed) && decodesIntoTexture(sheet.texturePath, *size);
@@ -95,9 +102,12 @@ Pictures::Sheet Pictures::parseSheet(const std::string& path) {
     Sheet sheet;
     sheet.texturePath = path.substr(0, path.rfind('/') + 1) +
                         valueOf(valueOf(root, "metadata"), "textureFileName").text().get();
-    for (const pugi::xml_node key : valueOf(root, "frames").children("key"))
-        if (const auto rect = parseRect(valueOf(key.next_sibling(), "frame").text().get()))
-            sheet.frames.emplace_back(key.text().get(), *rect);
+    for (const pugi::xml_node key : valueOf(root, "frames").children("key")) {
+        const pugi::xml_node entry = key.next_sibling();
+        if (const auto rect = parseRect(valueOf(entry, "frame").text().get()))
+            sheet.frames.emplace_back(key.text().get(),
+                                      Frame{*rect, parseDensity(valueOf(entry, "density"))});
+    }
     return sheet;
 }
 

@@ -34,9 +34,13 @@ public:
     int decodeCount() const { return *decodeCount_; }
 
 private:
+    struct Frame {
+        Rect rect;
+        float density = 1;
+    };
     struct Sheet {
         std::string texturePath;
-        std::vector<std::pair<std::string, Rect>> frames;
+        std::vector<std::pair<std::string, Frame>> frames;
     };
 
     static Sheet parseSheet(const std::string& path);

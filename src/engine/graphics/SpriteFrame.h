@@ -21,6 +21,12 @@ struct SpriteFrame {
     Rect rect;
     /// Transparent pixels around `rect` that are drawn with it, which keeps turned edges smooth.
     float margin = 0;
+    /// Pixels to a point, as a multiple of the other pictures': a finer frame measures less but keeps every
+    /// pixel.
+    float density = 1;
+
+    /// In points, when the other pictures have `contentScale` pixels to a point.
+    Size measure(float contentScale) const { return rect.size / (contentScale * density); }
 };
 
 } // namespace engine

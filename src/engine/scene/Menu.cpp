@@ -61,7 +61,7 @@ void MenuItem::setFrame(const SpriteFrame& frame) {
 void MenuItem::setFrames(SpriteFrame normal, SpriteFrame selected) {
     normalFrame_ = std::move(normal);
     selectedFrame_ = std::move(selected);
-    setContentSize(normalFrame_.rect.size / director().contentScale());
+    setContentSize(normalFrame_.measure(director().contentScale()));
     setSelected(selected_);
 }
 

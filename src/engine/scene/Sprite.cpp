@@ -41,7 +41,7 @@ void Sprite::setPicture(std::string_view picture) {
 void Sprite::setFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
     picture_.clear();
-    setContentSize(frame_.rect.size / director().contentScale());
+    setContentSize(frame_.measure(director().contentScale()));
 }
 
 void Sprite::draw(Canvas& canvas) {
