@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace tablebright::test {
@@ -42,6 +44,14 @@ void expectNothingLeftBehind(TestApp& app, const std::function<void()>& openAndC
     const auto [nodes, bytes] = heldAfter(100);
     EXPECT_LE(nodes, nodesAtFirst);
     EXPECT_LE(bytes, bytesAtFirst);
+}
+
+Rect worldInkBox(const Label& label) {
+    const Rect ink = label.inkBounds();
+    const Vec2 corner = label.convertToWorldSpace(ink.origin);
+    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
 }
 
 } // namespace tablebright::test

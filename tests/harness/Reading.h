@@ -12,6 +12,9 @@ void forEachLanguage(const std::function<void()>& check);
 /// Scrolls to the end and answers where on the screen the lowest shown label is.
 Rect lastLineAtEnd(ui::ScrollList& list);
 
+/// Where on the screen the label's letters are drawn.
+Rect worldInkBox(const Label& label);
+
 /// Opens and closes a screen a hundred times, and fails when nodes or textures pile up.
 void expectNothingLeftBehind(TestApp& app, const std::function<void()>& openAndClose);
 

@@ -198,14 +198,6 @@ TEST(Statistics, TheNoteOnWhatAResetSparesStandsUnderTheEventsAlone) {
     }
 }
 
-Rect worldInkBox(const Label& label) {
-    const Rect ink = label.inkBounds();
-    const Vec2 corner = label.convertToWorldSpace(ink.origin);
-    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
-    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
-}
-
 TEST(Statistics, EveryTitleIsUnderlinedFromEndToEnd) {
     const struct {
         TestDevice device;

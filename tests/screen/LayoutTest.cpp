@@ -1,3 +1,4 @@
+#include "harness/Reading.h"
 #include "harness/ScreenGame.h"
 
 #include "table/TableTop.h"
@@ -66,14 +67,6 @@ TEST(ScreenLayout, QuickUndoKeepsTheSameDistanceFromEitherEdge) {
     EXPECT_EQ(tablet.quickUndoPosition(), Vec2(512 - 40, 22));
     tablet.handSign = -1;
     EXPECT_EQ(tablet.quickUndoPosition(), Vec2(40, 22));
-}
-
-Rect worldInkBox(const Label& label) {
-    const Rect ink = label.inkBounds();
-    const Vec2 corner = label.convertToWorldSpace(ink.origin);
-    const Vec2 opposite = label.convertToWorldSpace(ink.origin + Vec2(ink.size.width, ink.size.height));
-    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
 }
 
 TEST(ScreenLayout, TheScoreAloneIsCentredOnTheTopBand) {
