@@ -33,6 +33,8 @@ DesktopDevice::DesktopDevice(DesktopSetup setup, Host& host)
 void DesktopDevice::run() {
     pthread_setname_np(pthread_self(), Application::current()->viewName());
     engine_->launch();
+    // The first scene has set its first pictures decoding.
+    window_.prepareToDraw();
     host_.onStart();
     window_.run(*engine_, *this);
     minimized();

@@ -33,7 +33,8 @@ public:
     /// Needs a current `Application`. Throws what `Window` throws.
     DesktopDevice(DesktopSetup setup, Host& host);
 
-    /// Launches the application and returns when it has ended, in the background.
+    /// Launches the application and returns when it has ended, in the background. Throws what
+    /// `Window::prepareToDraw` throws.
     void run();
     Window& window() { return window_; }
 

@@ -209,7 +209,12 @@ bool Window::isMaximized() const {
            size() == Size{display.w, display.h};
 }
 
+void Window::prepareToDraw() {
+    surface_->renderer();
+}
+
 void Window::run(Engine& engine, WindowListener& listener) {
+    prepareToDraw();
     for (Loop loop(*this, engine, listener); !closing_;)
         loop.turn();
 }

@@ -53,6 +53,9 @@ public:
     /// Makes `run` return. Any thread may call this.
     void close() { closing_ = true; }
 
+    /// Has the driver compile the shaders, which it may do while other threads decode the first pictures.
+    /// Throws `std::runtime_error`, with a sentence for the player, when it cannot. Else `run` does it.
+    void prepareToDraw();
     void run(Engine& engine, WindowListener& listener);
 
 private:
