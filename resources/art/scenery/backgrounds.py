@@ -106,9 +106,10 @@ BACKGROUNDS = {
 def background_file(image, name):
     if name.endswith(".webp"):
         return encode(image.convert("RGBA"), name, quality=93)
-    # Felt has few shades, and with a palette it is a third of the size and quicker to load.
+    # Felt has few shades, so a palette holds it in a quarter of the bytes. Left uncompressed, the picture that
+    # the splash waits for decodes three times as fast, for 0.8 MB more.
     data = io.BytesIO()
-    image.quantize(128, Image.Quantize.MAXCOVERAGE).save(data, "PNG", compress_level=4)
+    image.quantize(128, Image.Quantize.MAXCOVERAGE).save(data, "PNG", compress_level=0)
     return data.getvalue()
 
 
