@@ -13,8 +13,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-/// The image library's loaders keep state of their own, so one thread at a time decodes.
-std::mutex decoding;
+std::mutex imageLibrary;
 
 Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
@@ -82,7 +81,7 @@ std::optional<Image> loadImage(const std::string& path) {
         return std::nullopt;
     Image image;
     {
-        const std::scoped_lock lock(decoding);
+        const auto held = holdImageLibrary();
         const Surface decoded = own(IMG_Load(path.c_str()));
         if (!decoded || Size{decoded->w, decoded->h} != *size)
             return std::nullopt;
@@ -99,8 +98,12 @@ std::optional<Image> loadImage(const std::string& path) {
 
 bool savePng(Image image, const std::string& path) {
     const Surface surface = surfaceOver(image);
-    const std::scoped_lock lock(decoding);
+    const auto held = holdImageLibrary();
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::unique_lock<std::mutex> holdImageLibrary() {
+    return std::unique_lock(imageLibrary);
 }
 
 } // namespace engine

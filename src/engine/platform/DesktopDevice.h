@@ -40,12 +40,14 @@ public:
 
 private:
     void beforeFrame() override;
+    void firstFrameShown() override;
     void turnRequested() override;
     void minimized() override;
     void restored() override;
     void closeRequested() override { window_.close(); }
 
     Host& host_;
+    std::string iconPath_;
     Size screen_;
     Window window_;
     /// The window's size in the other orientation, so that turning twice changes nothing.

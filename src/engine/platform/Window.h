@@ -20,6 +20,7 @@ public:
 
     /// Called on every turn of the loop, also while the frame loop is stopped.
     virtual void beforeFrame() = 0;
+    virtual void firstFrameShown() = 0;
     /// R was pressed.
     virtual void turnRequested() = 0;
     virtual void minimized() = 0;
