@@ -54,6 +54,9 @@ void SplashScene::addBackground() {
         add<ColorLayer>({}, Color{24, 24, 24}, 255, Size{3500, 3500});
     else
         background_ = add<ui::Background>({.z = -10}, number, ui::Background::Fallback::ByItsNumber);
+    // The first frame shows it alone: it decodes while the driver compiles the shaders.
+    if (background_)
+        pictures().decodeAhead(background_->picture());
 }
 
 void SplashScene::addLogo() {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float baseScale = 0.575f;
 constexpr float closeZoom = 1.35f;
+/// The first picture is drawn this large in place of another, in points, from the pixels it has for its own
+/// use. At 0.575 and turned, in place of 2 or 3, it covers screens up to 591 points long.
+constexpr Size standInSize{1028, 1028};
 
 /// These are stretched over the screen, whatever its proportions.
 bool isCloth(int number) {
@@ -80,6 +83,8 @@ void Background::choosePicture(int number) {
     else
         setPicture(number == 1 && !visibleSize().isLandscape() ? "Background_1_Port.png"
                                                                : "Background_1.png");
+    if (!found && number_ != 1)
+        setContentSize(standInSize);
 }
 
 void Background::showPhoto(const SpriteFrame& photo, int rotation) {

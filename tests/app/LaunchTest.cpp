@@ -207,6 +207,19 @@ TEST(Splash, ABackgroundWithoutItsPictureShowsTheFirstOneSizedAndTurnedByItsOwnN
     }
 }
 
+TEST(Splash, TheFirstBackgroundIsDecodedAheadAndHasNoMorePixelsInLandscapeThanInPortrait) {
+    std::vector<Size> pixels;
+    for (const bool landscape : {false, true}) {
+        TestApp app({.landscape = landscape, .skipSplash = false});
+        EXPECT_EQ(pictures().decodeCount(), 1) << "before it is drawn";
+        const Sprite* background = app.shown<Sprite>().front();
+        pixels.push_back(background->frame().texture->size());
+        app.render();
+        EXPECT_EQ(pictures().decodeCount(), 1) << "nor again when drawn";
+    }
+    EXPECT_EQ(pixels[1], pixels[0]);
+}
+
 TEST(Splash, TheCardsAppearInReadingOrder) {
     for (const auto& [language, first, last] : {std::tuple{"en", "A", "D"}, {"he", "D", "A"}}) {
         TestApp app({.language = language, .skipSplash = false});

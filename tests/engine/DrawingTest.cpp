@@ -2,6 +2,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Menu.h"
+#include "engine/storage/Files.h"
 #include "harness/Paths.h"
 
 #include <utility>
@@ -140,6 +141,38 @@ TEST_F(Drawing, AFrameDrawnFinerThanTheOtherPicturesMeasuresLessWithAllItsPixels
     EXPECT_EQ(seenAt(69, 59), green);
     EXPECT_NE(seenAt(76, 50), green);
     EXPECT_NE(seenAt(50, 66), green);
+}
+
+TEST_F(Drawing, APictureDecodedAheadIsDrawnFromThosePixelsAndADamagedOneIsStillRecorded) {
+    writePicture("flag.png", 40, 80, red, blue);
+    pictures().decodeAhead("flag.png");
+    pictures().decodeAhead("flag.png");
+    scene.add<Sprite>({.at = Vec2{100, 100}}, "flag.png");
+    EXPECT_EQ(seenAt(100, 130), red);
+    EXPECT_EQ(seenAt(100, 70), blue);
+    pictures().decodeAhead("flag.png");
+    EXPECT_EQ(pictures().decodeCount(), 1) << "once ahead, and neither again nor when drawn";
+
+    // Its header is whole, so it is found, but its pixels break off.
+    writePicture("whole.png", 40, 40, green, green);
+    const std::string whole = contentOf(resources.path() + "/whole.png");
+    resources.write("cut.png", whole.substr(0, whole.size() / 2));
+    pictures().decodeAhead("cut.png");
+    scene.add<Sprite>({.at = Vec2{30, 30}}, "cut.png");
+    EXPECT_EQ(seenAt(30, 30), colors::black);
+    EXPECT_EQ(std::exchange(missingResources(), {}),
+              std::set<std::string>{engine::files().locate("cut.png")});
+}
+
+TEST_F(Drawing, APictureLetGoWhileItDecodesAheadWaitsForItsWorker) {
+    writePicture("large.png", 2000, 2000, red, blue);
+    const std::int64_t before = Texture::liveBytes();
+    for (int round = 0; round < 3; ++round) {
+        pictures().decodeAhead("large.png");
+        pictures().purge();
+    }
+    EXPECT_EQ(Texture::liveBytes(), before);
+    EXPECT_EQ(pictures().decodeCount(), 3);
 }
 
 TEST_F(Drawing, AFinePatternDrawnSmallBlendsEvenly) {

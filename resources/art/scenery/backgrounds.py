@@ -21,9 +21,6 @@ THUMBNAIL = (136, 100)
 SQUARE = (1024, 1024)  # 4 to 25: shown at 0.7475, never turned
 WIDE = (1336, 672)  # 2 and 3: shown at 0.575, turned in portrait
 STRETCHED = (1024, 544)  # 1, 26 and 27: stretched over the screen, turned in portrait
-# Stretched in landscape. In place of a lost photo or of 4 to 25 it is shown like them; in place of 2 or 3, at
-# 0.575 and turned, it still covers screens up to 591 points long.
-STAND_IN = (1028, 1028)
 
 
 @dataclass(frozen=True)
@@ -109,9 +106,10 @@ BACKGROUNDS = {
 def background_file(image, name):
     if name.endswith(".webp"):
         return encode(image.convert("RGBA"), name, quality=93)
-    # Felt has few shades, and with a palette it is a third of the size and quicker to load.
+    # Felt has few shades, so a palette holds it in a quarter of the bytes. Left uncompressed, the picture that
+    # the splash waits for decodes three times as fast, for 0.8 MB more.
     data = io.BytesIO()
-    image.quantize(128, Image.Quantize.MAXCOVERAGE).save(data, "PNG", compress_level=4)
+    image.quantize(128, Image.Quantize.MAXCOVERAGE).save(data, "PNG", compress_level=0)
     return data.getvalue()
 
 
@@ -135,8 +133,9 @@ class BackgroundJob:
         return background_file(image, self.outputs[0]), encode(thumbnail, self.outputs[1], 92)
 
 
-def stand_in():
-    return background_file(Material(FELT, grain.felt, STAND_IN).render(), "Background_1.png")
+def landscape_felt():
+    """Background 1 in landscape. The game also draws it, larger, in place of a picture that is missing."""
+    return background_file(BACKGROUNDS[1].render(), "Background_1.png")
 
 
 def own_photo(ctx, width, height):
@@ -155,5 +154,5 @@ def own_photo(ctx, width, height):
 
 def jobs():
     return [*map(BackgroundJob, BACKGROUNDS),
-            Generated("Background_1.png", stand_in, FOLDER),
+            Generated("Background_1.png", landscape_felt, FOLDER),
             Picture("BackgroundMini_Custom.webp", THUMBNAIL, own_photo, FOLDER)]

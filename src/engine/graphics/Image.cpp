@@ -6,11 +6,14 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+std::mutex imageLibrary;
 
 Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
@@ -76,23 +79,31 @@ std::optional<Image> loadImage(const std::string& path) {
     const auto size = readImageSize(path);
     if (!size || !fitsTexture(*size))
         return std::nullopt;
-    const Surface decoded = own(IMG_Load(path.c_str()));
-    if (!decoded || Size{decoded->w, decoded->h} != *size)
-        return std::nullopt;
-
-    // Copying without blending converts grey, palette and RGB pictures on the way.
-    Image image{decoded->w, decoded->h};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
-        return std::nullopt;
+    Image image;
+    {
+        const auto held = holdImageLibrary();
+        const Surface decoded = own(IMG_Load(path.c_str()));
+        if (!decoded || Size{decoded->w, decoded->h} != *size)
+            return std::nullopt;
+        image = {decoded->w, decoded->h};
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+        // Copying without blending converts grey, palette and RGB pictures on the way.
+        SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
+            return std::nullopt;
+    }
     premultiply(image);
     return image;
 }
 
 bool savePng(Image image, const std::string& path) {
     const Surface surface = surfaceOver(image);
+    const auto held = holdImageLibrary();
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::unique_lock<std::mutex> holdImageLibrary() {
+    return std::unique_lock(imageLibrary);
 }
 
 } // namespace engine

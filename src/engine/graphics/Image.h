@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,5 +32,9 @@ std::optional<Size> readImageSize(const std::string& path);
 std::optional<Image> loadImage(const std::string& path);
 
 bool savePng(Image image, const std::string& path);
+
+/// The image library's loaders keep state of their own, so a thread holds this to use them. The functions
+/// above take it themselves.
+[[nodiscard]] std::unique_lock<std::mutex> holdImageLibrary();
 
 } // namespace engine

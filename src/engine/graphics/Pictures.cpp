@@ -51,6 +51,18 @@ SpriteFrame Pictures::find(std::string_view name) {
     return whole;
 }
 
+void Pictures::decodeAhead(std::string_view name) {
+    if (frames_.contains(name))
+        return;
+    const std::string path = files().locate(name);
+    const std::shared_ptr<const Texture> texture = textureAt(path);
+    if (!texture)
+        return;
+    // A picture that fails there is decoded again when it is drawn, which records it as missing.
+    if (texture->decodeAhead([path] { return loadImage(path); }))
+        ++*decodeCount_;
+}
+
 void Pictures::loadSheet(std::string_view name) {
     const Sheet& sheet = sheetAt(files().locate(name));
     SpriteFrame frame(textureAt(sheet.texturePath));

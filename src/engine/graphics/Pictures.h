@@ -18,6 +18,10 @@ public:
     /// the name is neither.
     SpriteFrame find(std::string_view name);
 
+    /// Starts decoding the picture of a file found by that name on a worker thread, unless it has been
+    /// decoded, so that it is ready sooner when it is first drawn. Counts as a decoding.
+    void decodeAhead(std::string_view name);
+
     /// Adds the frames of a ".plist" sheet, replacing those of the same names. Cheap to repeat.
     void loadSheet(std::string_view name);
     /// Whether the sheet can be drawn: it has all these frames, each within its picture, and the picture

@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteFrame.h"
 
 #include <optional>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -26,19 +27,42 @@ Texture::~Texture() {
 
 std::shared_ptr<const Texture> Texture::fromImage(Image image) {
     const Size size{image.width, image.height};
-    return std::make_shared<Texture>(size, [image = std::move(image)] { return image; });
+    auto texture = std::make_shared<Texture>(size, [image = std::move(image)] { return image; });
+    texture->made_ = true;
+    return texture;
 }
 
 std::shared_ptr<const Texture> Texture::handingOver(Image first, Source again) {
     const Size size{first.width, first.height};
     auto held = std::make_shared<std::optional<Image>>(std::move(first));
-    return std::make_shared<Texture>(size, [held, again = std::move(again)] {
+    auto texture = std::make_shared<Texture>(size, [held, again = std::move(again)] {
         if (!*held)
             return again();
         Image image = std::move(**held);
         held->reset();
         return image;
     });
+    texture->made_ = true;
+    return texture;
+}
+
+Image Texture::makePixels() const {
+    made_ = true;
+    if (ahead_.valid())
+        if (std::optional<Image> image = ahead_.get())
+            return std::move(*image);
+    return source_();
+}
+
+bool Texture::decodeAhead(Decoder decoder) const {
+    if (made_ || ahead_.valid())
+        return false;
+    try {
+        ahead_ = std::async(std::launch::async, std::move(decoder));
+    } catch (const std::system_error&) {
+        // Without a thread to spare the pixels are made when they are drawn.
+    }
+    return ahead_.valid();
 }
 
 std::int64_t Texture::liveBytes() {

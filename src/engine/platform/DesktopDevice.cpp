@@ -21,10 +21,10 @@ Size windowSizeFor(Size screen, const DesktopSetup& setup) {
 } // namespace
 
 DesktopDevice::DesktopDevice(DesktopSetup setup, Host& host)
-    : host_(host), screen_(setup.engine.device.screenPixels),
+    : host_(host), iconPath_(setup.engine.resourceRoot + "/" + setup.icon),
+      screen_(setup.engine.device.screenPixels),
       window_(setup.title, windowSizeFor(screen_, setup), Application::current()->glAttributes()),
       turnedWindowSize_(windowSizeFor(turned(screen_), setup)) {
-    window_.setIcon(setup.engine.resourceRoot + "/" + setup.icon);
     setup.engine.device.largestTexture = Renderer::largestTexture();
     setup.engine.audioOutput = openSoundCard();
     engine_ = std::make_unique<Engine>(std::move(setup.engine));
@@ -33,6 +33,8 @@ DesktopDevice::DesktopDevice(DesktopSetup setup, Host& host)
 void DesktopDevice::run() {
     pthread_setname_np(pthread_self(), Application::current()->viewName());
     engine_->launch();
+    // The first scene has set its first pictures decoding.
+    window_.prepareToDraw();
     host_.onStart();
     window_.run(*engine_, *this);
     minimized();
@@ -41,6 +43,11 @@ void DesktopDevice::run() {
 void DesktopDevice::beforeFrame() {
     if (!host_.beforeFrame())
         window_.close();
+}
+
+void DesktopDevice::firstFrameShown() {
+    // Until then the desktop shows its own.
+    window_.setIcon(iconPath_);
 }
 
 void DesktopDevice::turnRequested() {

@@ -33,18 +33,21 @@ public:
     /// Needs a current `Application`. Throws what `Window` throws.
     DesktopDevice(DesktopSetup setup, Host& host);
 
-    /// Launches the application and returns when it has ended, in the background.
+    /// Launches the application and returns when it has ended, in the background. Throws what
+    /// `Window::prepareToDraw` throws.
     void run();
     Window& window() { return window_; }
 
 private:
     void beforeFrame() override;
+    void firstFrameShown() override;
     void turnRequested() override;
     void minimized() override;
     void restored() override;
     void closeRequested() override { window_.close(); }
 
     Host& host_;
+    std::string iconPath_;
     Size screen_;
     Window window_;
     /// The window's size in the other orientation, so that turning twice changes nothing.

@@ -42,7 +42,12 @@ GlSurface::GlSurface(const std::string& title, Size size, const GlAttributes& at
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         throw std::runtime_error(format("No window with OpenGL ES 3 could be opened (%s).", SDL_GetError()));
-    renderer_ = std::make_unique<Renderer>();
+}
+
+Renderer& GlSurface::renderer() {
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>();
+    return *renderer_;
 }
 
 std::unique_ptr<GlSurface> GlSurface::offscreen() {

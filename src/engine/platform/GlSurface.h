@@ -21,7 +21,9 @@ public:
     static void startVideo();
 
     SDL_Window* window() const { return window_.get(); }
-    Renderer& renderer() const { return *renderer_; }
+    /// Made when it is first asked for, as the driver compiles its shaders then. Throws what `Renderer`
+    /// throws.
+    Renderer& renderer();
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/graphics/Image.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/scene/Director.h"
 
@@ -69,8 +70,10 @@ private:
         SDL_GL_GetDrawableSize(window_.surface_->window(), &width, &height);
         window_.surface_->renderer().draw(list, letterbox(director().frameSize(), {width, height}));
         SDL_GL_SwapWindow(window_.surface_->window());
-        if (!std::exchange(shown_, true))
+        if (!std::exchange(shown_, true)) {
             logDebug("window", "first frame");
+            listener_.firstFrameShown();
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -178,6 +181,7 @@ Size Window::fitToDesktop(Size screen) {
 }
 
 void Window::setIcon(const std::string& path) {
+    const auto held = holdImageLibrary();
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (icon)
         SDL_SetWindowIcon(surface_->window(), icon.get());
@@ -209,7 +213,12 @@ bool Window::isMaximized() const {
            size() == Size{display.w, display.h};
 }
 
+void Window::prepareToDraw() {
+    surface_->renderer();
+}
+
 void Window::run(Engine& engine, WindowListener& listener) {
+    prepareToDraw();
     for (Loop loop(*this, engine, listener); !closing_;)
         loop.turn();
 }

@@ -20,6 +20,7 @@ public:
 
     /// Called on every turn of the loop, also while the frame loop is stopped.
     virtual void beforeFrame() = 0;
+    virtual void firstFrameShown() = 0;
     /// R was pressed.
     virtual void turnRequested() = 0;
     virtual void minimized() = 0;
@@ -53,6 +54,9 @@ public:
     /// Makes `run` return. Any thread may call this.
     void close() { closing_ = true; }
 
+    /// Has the driver compile the shaders, which it may do while other threads decode the first pictures.
+    /// Throws `std::runtime_error`, with a sentence for the player, when it cannot. Else `run` does it.
+    void prepareToDraw();
     void run(Engine& engine, WindowListener& listener);
 
 private:
