@@ -139,6 +139,27 @@ TEST(Events, AnEventGameKilledAsItsWinIsAnnouncedKeepsItsLevelAndLendsItToNoOthe
     }
 }
 
+TEST(Events, AnEventGameKilledDuringItsCelebrationIsWonAgainAsTheEventGameItWas) {
+    EventPlayer player;
+    player.openEvents();
+    player.pressPlay();
+    player.settle();
+    player.resumeAt(oneMoveFromTheWin());
+    player.win();
+    player.wait(3);
+    player.killAndRestart();
+    ASSERT_TRUE(player.screen().bookedWin) << "the won game, resumed";
+
+    // It lacked a move to take back, so it resumes won and celebrates again.
+    ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+    player.tap(visibleSize().center());
+    ASSERT_TRUE(player.waitUntil([&] { return player.screen().wonPanelOpen; }));
+    EXPECT_TRUE(player.findLabel(localized("next"))) << "the panel leads on to the next level";
+    player.leaveWonPanel();
+    EXPECT_TRUE(player.waitUntil([&] { return player.eventsOpen(); }));
+    EXPECT_EQ(store().get(keys::currentCompletedEventLevel), 1) << "counted once";
+}
+
 TEST(Events, AnEventIsAnnouncedBeginsAndEnds) {
     EventPlayer player({2026, 3, 31, 23, 59, 45});
     player.openEvents();
