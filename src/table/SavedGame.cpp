@@ -15,10 +15,7 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     const auto index = store().values().find(keys::UndoCounter.name);
     if (index == store().values().end() || !std::holds_alternative<int>(index->second))
         return Found::Damaged;
-    // The marker is written with the position; of another type, it leaves unknown whether the game's win is
-    // counted, and either guess could count that win twice or never. A store from before the marker lacks it.
-    const auto counted = store().values().find(keys::wonGameCounted.name);
-    if (counted != store().values().end() && !std::holds_alternative<int>(counted->second))
+    if (!markerIsSound())
         return Found::Damaged;
     auto history = History::decode(blob, std::get<int>(index->second), freeCellCount);
     if (!history)
@@ -26,6 +23,19 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     history_ = std::move(*history);
     deal_ = parseDeal(store().get(keys::dealOrder)).value_or(history_.oldestAsDeal());
     return Found::Game;
+}
+
+bool SavedGame::markerIsSound() {
+    // The marker is written with the position; as anything but 0 or 1 it leaves unknown whether the game's
+    // win is counted, and either guess could count that win twice or never. A store from before the marker
+    // lacks its row.
+    if (store().holdsUnreadable(keys::wonGameCounted.name))
+        return false;
+    const auto counted = store().values().find(keys::wonGameCounted.name);
+    if (counted == store().values().end())
+        return true;
+    const int* marker = std::get_if<int>(&counted->second);
+    return marker && (*marker == 0 || *marker == 1);
 }
 
 void SavedGame::discard() {

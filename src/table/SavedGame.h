@@ -30,6 +30,7 @@ public:
     void undo();
 
 private:
+    static bool markerIsSound();
     void saveCards() const;
 
     Deal deal_;

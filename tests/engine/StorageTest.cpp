@@ -1,5 +1,6 @@
 #include "engine/TestPictures.h"
 #include "engine/storage/Files.h"
+#include "harness/TestApp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -61,6 +62,22 @@ TEST_F(Store, EveryTypeLastsAndAnotherTypeReadsAsMissing) {
     EXPECT_EQ(second.getInt("text"), 0);
     EXPECT_EQ(second.getString("blob"), "");
     EXPECT_FALSE(second.getBool("number"));
+}
+
+TEST_F(Store, ARowOfAValueNoTypeHoldsReadsAsMissingButIsToldFromAnAbsentOne) {
+    SettingsStore(path).set(number, 1);
+    for (const char* literal : {"1.0", "NULL", "4294967297", "-2147483649"}) {
+        SCOPED_TRACE(literal);
+        writeToStoreFile(folder.path(), "number", literal);
+        SettingsStore settings(path);
+        EXPECT_EQ(settings.get(number), 0);
+        EXPECT_FALSE(settings.values().contains("number"));
+        EXPECT_TRUE(settings.holdsUnreadable("number"));
+        EXPECT_FALSE(settings.holdsUnreadable("absent"));
+        settings.set(number, 5);
+        EXPECT_FALSE(settings.holdsUnreadable("number")) << "written anew";
+    }
+    EXPECT_FALSE(SettingsStore(path).holdsUnreadable("number"));
 }
 
 TEST_F(Store, ACounterStopsAtTheEndOfItsRange) {

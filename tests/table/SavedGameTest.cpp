@@ -155,6 +155,27 @@ TEST(SavedGame, OneOfTheWrongTypeOnTheDiskGivesANewDealWithFreshCounters) {
     }
 }
 
+TEST(SavedGame, AWonGamesMarkerOfAnyValueButZeroOrOneGivesANewDealThatKeepsTheOneWin) {
+    // Of another type, of no type the store holds, and numbers that are neither true nor false.
+    for (const char* literal : {"'1'", "x'01'", "1.0", "NULL", "2", "-1", "4294967297"}) {
+        SCOPED_TRACE(std::string("the marker stored as ") + literal);
+        TestGame game(oneMoveFromTheWin());
+        game.win();
+        game.wait(3);
+        ASSERT_FALSE(store().get(keys::KartenArray).empty()) << "killed during the celebration";
+        game.killAndRestartAfter([&] { writeToStoreFile(game.dataDirectory(), "wonGameCounted", literal); });
+        game.settle();
+        EXPECT_EQ(game.table().getUndoState(), 0);
+        EXPECT_EQ(game.board().emptyFoundations().size(), 4u);
+        EXPECT_FALSE(game.table().getEndAnimation());
+        for (const int counter : {gameScreen().moves, gameScreen().points, gameScreen().gameSeconds})
+            EXPECT_EQ(counter, 0);
+        for (const Key<int> key :
+             {keys::AllWins, keys::FourCardWins, keys::Siegesserie, keys::longestSiegesserie})
+            EXPECT_EQ(store().get(key), 1) << key.name;
+    }
+}
+
 TEST(Replay, DealsTheFirstLayoutAfterTheHistoryHasDroppedItAndIsStored) {
     TestGame game;
     game.drag("AH", home);

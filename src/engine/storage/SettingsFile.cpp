@@ -92,22 +92,23 @@ std::set<std::string> keysOf(const StoredValues& values) {
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {}
 
-StoredValues SettingsFile::load() {
+StoredValues SettingsFile::load(std::set<std::string, std::less<>>& unreadable) {
     StoredValues values;
     int result = openForWriting();
     if (result == SQLITE_OK)
-        result = readAll(values);
+        result = readAll(values, unreadable);
     if (result == SQLITE_OK)
         return values;
 
     database_.reset();
+    unreadable.clear();
     if (meansDamage(result)) {
         moveAside("the game starts afresh");
         return {};
     }
     if (holdsBytes(path_)) {
         database_.reset(openForRescue(path_));
-        unread_ = readAll(values) != SQLITE_OK;
+        unread_ = readAll(values, unreadable) != SQLITE_OK;
         database_.reset();
     }
     return values;
@@ -143,14 +144,18 @@ int SettingsFile::openForWriting() {
                                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
 }
 
-int SettingsFile::readAll(StoredValues& values) {
+int SettingsFile::readAll(StoredValues& values, std::set<std::string, std::less<>>& unreadable) {
     const Statement select = prepare(database_.get(), "SELECT key, value FROM settings");
     if (!select)
         return sqlite3_errcode(database_.get());
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(select.get())) == SQLITE_ROW)
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        auto key = bytesAt<std::string>(select.get(), 0);
         if (auto value = valueAt(select.get(), 1))
-            values.insert_or_assign(bytesAt<std::string>(select.get(), 0), std::move(*value));
+            values.insert_or_assign(std::move(key), std::move(*value));
+        else
+            unreadable.insert(std::move(key));
+    }
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 

@@ -11,8 +11,9 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::string path);
 
-    /// A damaged file is moved aside and reads as empty.
-    StoredValues load();
+    /// A damaged file is moved aside and reads as empty. The keys of rows whose values no type of the store
+    /// can hold go to `unreadable`.
+    StoredValues load(std::set<std::string, std::less<>>& unreadable);
     /// Writes the named values in one transaction and answers whether that worked. Warns once when not.
     bool save(const StoredValues& values, const std::set<std::string>& keys);
 
@@ -20,7 +21,7 @@ private:
     // These answer SQLite's result code.
     int openForWriting();
     int commit(const StoredValues& values, const std::set<std::string>& keys);
-    int readAll(StoredValues& values);
+    int readAll(StoredValues& values, std::set<std::string, std::less<>>& unreadable);
     int writeAll(const StoredValues& values, const std::set<std::string>& keys);
 
     /// Answers whether that worked, and if so tells the player.

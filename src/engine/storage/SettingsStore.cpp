@@ -28,8 +28,9 @@ bool areEqual(const StoredValue& first, const StoredValue& second) {
 
 } // namespace
 
-SettingsStore::SettingsStore(const std::string& path)
-    : file_(std::make_unique<SettingsFile>(path)), values_(file_->load()) {}
+SettingsStore::SettingsStore(const std::string& path) : file_(std::make_unique<SettingsFile>(path)) {
+    values_ = file_->load(unreadable_);
+}
 
 SettingsStore::~SettingsStore() {
     flush();
@@ -89,6 +90,8 @@ void SettingsStore::write(std::string_view key, StoredValue value) {
     if (const auto entry = values_.find(key); entry != values_.end() && areEqual(entry->second, value))
         return;
     values_.insert_or_assign(std::string(key), std::move(value));
+    if (const auto unread = unreadable_.find(key); unread != unreadable_.end())
+        unreadable_.erase(unread);
     pending_.emplace(key);
     changed_ = true;
 }

@@ -16,7 +16,8 @@ class SettingsFile;
 using StoredValue = std::variant<int, std::string, Bytes>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
-/// Reads come from memory. A key that was never written, or holds another type, reads as false, 0 or empty.
+/// Reads come from memory. A key that was never written, or holds another type, reads as false, 0 or empty;
+/// so does a row of the file that holds no value of these types (a real, a NULL, a number beyond an int).
 /// Writes reach the disk together, in one transaction: at `flush`, at the end of the frame and at the end.
 class SettingsStore {
 public:
@@ -52,6 +53,8 @@ public:
     void setData(std::string_view key, Bytes value);
 
     const StoredValues& values() const { return values_; }
+    /// The file holds a row for this key that could not be read, and the key has not been written since.
+    bool holdsUnreadable(std::string_view key) const { return unreadable_.contains(key); }
 
     /// Commits what is pending. What the disk refuses stays pending.
     void flush();
@@ -63,6 +66,7 @@ private:
 
     std::unique_ptr<SettingsFile> file_;
     StoredValues values_;
+    std::set<std::string, std::less<>> unreadable_;
     std::set<std::string> pending_;
     bool changed_ = false;
 };
