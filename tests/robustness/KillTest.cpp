@@ -44,12 +44,30 @@ struct Progress {
     }
 };
 
+/// The child's side of its two pipes: it reports a line, then stands still until the parent lets it go on, so
+/// that a kill meant for the moment of a report lands at that moment however busy the machine is.
+class ToParent {
+public:
+    ToParent(int reports, int answers) : reports_(reports), answers_(answers) {}
+
+    void report(const std::string& text) const {
+        const std::string line = text + "\n";
+        char answer = 0;
+        if (write(reports_, line.data(), line.size()) < 0 || read(answers_, &answer, 1) != 1)
+            _exit(1);
+    }
+
+private:
+    int reports_;
+    int answers_;
+};
+
 /// Lives in the child process. It reports where it resumed; then, for each action, where that will lead and
 /// afterwards where it has led.
 class DoomedPlayer {
 public:
-    DoomedPlayer(const std::string& dataDirectory, unsigned seed, int pipe)
-        : game_({.seed = seed, .dataDirectory = dataDirectory}), dice_(seed), pipe_(pipe) {}
+    DoomedPlayer(const std::string& dataDirectory, unsigned seed, ToParent parent)
+        : game_({.seed = seed, .dataDirectory = dataDirectory}), dice_(seed), parent_(parent) {}
 
     [[noreturn]] void play() {
         report(progress());
@@ -65,11 +83,7 @@ public:
 private:
     Progress progress() const { return Progress::of(game_); }
 
-    void report(const Progress& progress) const {
-        const std::string line = progress.line() + "\n";
-        if (write(pipe_, line.data(), line.size()) < 0)
-            _exit(1);
-    }
+    void report(const Progress& progress) const { parent_.report(progress.line()); }
 
     void act(const Progress& outcome, const std::function<void()>& action) {
         report(outcome);
@@ -96,37 +110,37 @@ private:
 
     TestGame game_;
     Dice dice_;
-    int pipe_;
+    ToParent parent_;
 };
 
-/// Wins a game one move from its end and reports when the win is counted, then every half second of the
-/// celebration.
-[[noreturn]] void winAndCelebrate(const std::string& dataDirectory, int pipe) {
+/// Reports when the game's win is counted, then every half second of its celebration.
+[[noreturn]] void celebrate(TestGame& game, ToParent parent) {
+    if (!game.waitUntil([&] { return game.table().getEndAnimation(); }))
+        _exit(1);
+    for (int halfSeconds = 0;; ++halfSeconds) {
+        parent.report(format("%d", halfSeconds));
+        game.wait(0.5f);
+    }
+}
+
+/// Wins a game one move from its end and celebrates.
+[[noreturn]] void winAndCelebrate(const std::string& dataDirectory, ToParent parent) {
     TestGame game(oneMoveFromTheWin(), {.dataDirectory = dataDirectory, .preset = [] {
                                             store().set(keys::SettingAutoCompletePopup, false);
                                         }});
     game.drag("KD", cell);
     game.drag("KD", home);
-    if (!game.waitUntil([&] { return game.table().getEndAnimation(); }))
-        _exit(1);
-    for (int halfSeconds = 0;; ++halfSeconds) {
-        const std::string line = format("%d\n", halfSeconds);
-        if (write(pipe, line.data(), line.size()) < 0)
-            _exit(1);
-        game.wait(0.5f);
-    }
+    celebrate(game, parent);
 }
 
 /// Wins a game one move from its end, skips its celebration and reports every quarter of a second while the
 /// win is announced, before the won panel comes.
-[[noreturn]] void winAndAnnounce(const std::string& dataDirectory, int pipe) {
+[[noreturn]] void winAndAnnounce(const std::string& dataDirectory, ToParent parent) {
     TestGame game(oneMoveFromTheWin(), {.dataDirectory = dataDirectory});
     game.win();
     game.tap(visibleSize().center());
     for (int quarters = 0; !TestApp::screen().wonPanelOpen; ++quarters) {
-        const std::string line = format("%d\n", quarters);
-        if (write(pipe, line.data(), line.size()) < 0)
-            _exit(1);
+        parent.report(format("%d", quarters));
         game.wait(0.25f);
     }
     _exit(1);
@@ -143,36 +157,50 @@ StoredNumbers winRecords() {
     return records;
 }
 
-/// Starts a process that lives `life`, kills it a moment after its `reportsToAwait`-th report, and answers
-/// all of its reports.
-std::vector<std::string> liveAndDie(const std::function<void(int pipe)>& life, int reportsToAwait,
-                                    int microseconds) {
-    int ends[2]{};
-    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+/// When the child dies: at the moment of a report, or that many microseconds after it has gone on from it.
+struct KillAt {
+    int report;
+    std::optional<int> microsecondsLater{};
+};
+
+/// Starts a process that lives `life`, kills it as `killAt` says, and answers all of its reports.
+std::vector<std::string> liveAndDie(const std::function<void(ToParent)>& life, KillAt killAt) {
+    int reportEnds[2]{};
+    int answerEnds[2]{};
+    const pid_t child = pipe(reportEnds) == 0 && pipe(answerEnds) == 0 ? fork() : -1;
     if (child < 0)
         throw std::runtime_error("Cannot start a process");
     if (child == 0) {
-        close(ends[0]);
+        close(reportEnds[0]);
+        close(answerEnds[1]);
         // Whatever it throws must not unwind into the parent's test.
-        [&]() noexcept { life(ends[1]); }();
+        [&]() noexcept { life(ToParent(reportEnds[1], answerEnds[0])); }();
         _exit(1);
     }
-    close(ends[1]);
+    close(reportEnds[1]);
+    close(answerEnds[0]);
 
     std::vector<std::string> reports;
     std::string line;
-    for (char letter = 0; read(ends[0], &letter, 1) == 1;) {
+    for (char letter = 0; read(reportEnds[0], &letter, 1) == 1;) {
         if (letter != '\n') {
             line += letter;
             continue;
         }
         reports.push_back(std::exchange(line, {}));
-        if (std::ssize(reports) == reportsToAwait) {
-            usleep(static_cast<useconds_t>(microseconds));
+        const bool last = std::ssize(reports) == killAt.report;
+        if (!last || killAt.microsecondsLater) {
+            constexpr char goOn = 'g';
+            if (write(answerEnds[1], &goOn, 1) != 1)
+                break;
+        }
+        if (last) {
+            usleep(static_cast<useconds_t>(killAt.microsecondsLater.value_or(0)));
             kill(child, SIGKILL);
         }
     }
-    close(ends[0]);
+    close(reportEnds[0]);
+    close(answerEnds[1]);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The player died by itself.";
@@ -191,9 +219,11 @@ TEST_P(Killed, TheGameResumesAtTheLastFinishedMoveWithItsStatistics) {
     for (unsigned life = 0; life <= kills && !HasFailure(); ++life) {
         SCOPED_TRACE(format("after %d kills", life));
         const int reportsToAwait = dice.between(1, 8);
-        const auto reports = liveAndDie(
-            [&, seed = GetParam() * 100 + life](int pipe) { DoomedPlayer(data.path(), seed, pipe).play(); },
-            reportsToAwait, dice.between(0, 40'000));
+        // The kill comes in the middle of an action as often as between two.
+        const auto reports =
+            liveAndDie([&, seed = GetParam() * 100 +
+                                  life](ToParent parent) { DoomedPlayer(data.path(), seed, parent).play(); },
+                       {.report = reportsToAwait, .microsecondsLater = dice.between(0, 40'000)});
         ASSERT_FALSE(reports.empty());
         if (reports.front() != underWay) {
             ASSERT_EQ(reports.front(), finished) << "Under way was: " << underWay;
@@ -213,7 +243,8 @@ TEST(KilledDuringTheCelebration, TheWinIsCountedOnce) {
     for (const int reportsToAwait : {1, 2, 4, 12, panelCome}) {
         SCOPED_TRACE(format("killed after %.1f s", (reportsToAwait - 1) * 0.5f));
         const TemporaryDirectory data;
-        liveAndDie([&](int pipe) { winAndCelebrate(data.path(), pipe); }, reportsToAwait, 2'000);
+        liveAndDie([&](ToParent parent) { winAndCelebrate(data.path(), parent); },
+                   {.report = reportsToAwait});
 
         TestGame game({.dataDirectory = data.path()});
         if (reportsToAwait != panelCome) {
@@ -246,8 +277,8 @@ TEST(KilledAsTheWinIsAnnounced, TheWinKeepsItsStreakAndRecords) {
     for (const int reportsToAwait : {1, 4, 8, 11}) {
         SCOPED_TRACE(format("killed %.2f s into the announcement", (reportsToAwait - 1) * 0.25f));
         const TemporaryDirectory data;
-        const auto reports =
-            liveAndDie([&](int pipe) { winAndAnnounce(data.path(), pipe); }, reportsToAwait, 2'000);
+        const auto reports = liveAndDie([&](ToParent parent) { winAndAnnounce(data.path(), parent); },
+                                        {.report = reportsToAwait});
         ASSERT_GE(std::ssize(reports), reportsToAwait);
 
         TestGame game({.dataDirectory = data.path()});
