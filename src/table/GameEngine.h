@@ -114,6 +114,7 @@ private:
     void finishCardDeck();
     /// Returns how many cards are on their way.
     int flyRemainingCardsHome();
+    /// Books everything the win earns, the day's crown among it, in the frame of the win: once for a game.
     void recordWin(int cardsToLand) const;
     void startWinAnimation();
 

@@ -30,8 +30,6 @@ void GameEngine::GewonnenPopup() {
     if (!std::exchange(wonPopupPending_, false))
         return;
     SavedGame::discard();
-    if (store().get(keys::dailyChallengeRunde) != rounds::none)
-        gameScreen().calculateTotalTrophies();
     gameScreen().gewonnen();
     store().set(keys::dailyChallengeRunde, rounds::none);
 }
@@ -117,6 +115,9 @@ void GameEngine::recordWin(int cardsToLand) const {
         store().add(keys::fiveWinsUndo);
     if (!hints_->hintUsed)
         store().add(keys::tenWinsHints);
+    // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
+    if (store().get(keys::dailyChallengeRunde) != rounds::none)
+        gameScreen().calculateTotalTrophies();
     gameScreen().closeRecords();
 }
 

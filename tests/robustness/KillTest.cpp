@@ -1,5 +1,6 @@
 // A real process plays until SIGKILL ends it, and the next one takes up its store.
-#include "harness/TestGame.h"
+#include "harness/ChallengePlayer.h"
+#include "harness/ScreenGame.h"
 #include "robustness/trials/Dice.h"
 #include "robustness/trials/Moves.h"
 #include "screen/MenuController.h"
@@ -113,6 +114,14 @@ private:
     ToParent parent_;
 };
 
+/// The deal of the day on which every test plays.
+constexpr const char* todaysDeal = "daily-5";
+constexpr Date today{2026, 3, 10};
+
+void autoCompleteOn() {
+    store().set(keys::SettingAutoComplete, true);
+}
+
 /// Reports when the game's win is counted, then every half second of its celebration.
 [[noreturn]] void celebrate(TestGame& game, ToParent parent) {
     if (!game.waitUntil([&] { return game.table().getEndAnimation(); }))
@@ -131,6 +140,18 @@ private:
     game.drag("KD", cell);
     game.drag("KD", home);
     celebrate(game, parent);
+}
+
+/// Wins today's daily challenge, which the calendar deals at its first opening, and celebrates.
+[[noreturn]] void winTodaysChallengeAndCelebrate(const std::string& dataDirectory, ToParent parent) {
+    ChallengePlayer player({.dataDirectory = dataDirectory, .preset = autoCompleteOn});
+    player.openPlayMenu();
+    player.pressText(localized("challenge"));
+    if (store().get(keys::dailyChallengeRunde) != rounds::today)
+        _exit(1);
+    player.settle();
+    player.play(winningLine(todaysDeal));
+    celebrate(player, parent);
 }
 
 /// Wins a game one move from its end, skips its celebration and reports every quarter of a second while the
@@ -284,6 +305,53 @@ TEST(KilledAsTheWinIsAnnounced, TheWinKeepsItsStreakAndRecords) {
         TestGame game({.dataDirectory = data.path()});
         EXPECT_EQ(game.table().getUndoState(), 0) << "a new deal";
         EXPECT_EQ(winRecords(), oneWin);
+    }
+}
+
+/// Plays today's winning line on from the move the table has reached.
+void playOnToTheWin(TestGame& game) {
+    auto line = winningLine(todaysDeal);
+    line.erase(line.begin(), line.begin() + game.table().getUndoState());
+    game.play(line);
+    ASSERT_TRUE(game.waitUntil([&] { return game.table().getGewonnen(); }, 6));
+}
+
+TEST(KilledDuringTheCelebration, TodaysChallengeKeepsItsCrownAndIsCrownedOnce) {
+    const std::pair<const char*, std::function<void(ScreenGame&)>> waysOn[] = {
+        {"a new game", [](ScreenGame& game) { game.chooseFromMenu(game.menu().newGameButton); }},
+        {"the resumed win and its panel",
+         [](ScreenGame& game) {
+             playOnToTheWin(game);
+             game.tap(visibleSize().center());
+             ASSERT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 6));
+         }},
+        {"a replay, won again",
+         [](ScreenGame& game) {
+             game.chooseFromMenu(game.menu().replayButton);
+             game.settle();
+             playOnToTheWin(game);
+             game.tap(visibleSize().center());
+             ASSERT_TRUE(game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 6));
+         }},
+    };
+    for (const auto& [way, goOn] : waysOn) {
+        SCOPED_TRACE(format("then %s", way));
+        const TemporaryDirectory data;
+        // Three seconds into the celebration.
+        liveAndDie([&](ToParent parent) { winTodaysChallengeAndCelebrate(data.path(), parent); },
+                   {.report = 7});
+
+        ScreenGame game({.dataDirectory = data.path(), .preset = autoCompleteOn});
+        game.settle();
+        const Bytes crowned = store().get(keys::challangesComplete);
+        const SolvedDays solved(crowned);
+        EXPECT_EQ(solved.count(), 1);
+        EXPECT_TRUE(solved.solvedOnItsDay(today));
+        EXPECT_EQ(store().get(keys::AllWins), 1);
+
+        goOn(game);
+        game.settle();
+        EXPECT_EQ(store().get(keys::challangesComplete), crowned) << "crowned once, as on its day";
     }
 }
 
