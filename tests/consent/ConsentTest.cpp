@@ -36,6 +36,12 @@ public:
     void swipe(float distance) { drag(window().center(), window().center() + Vec2{distance, 0}); }
 };
 
+/// A language and a country for each language the game is written in, regional variants aside.
+constexpr struct {
+    const char *language, *country;
+} everyLanguage[]{{"ar", "EG"}, {"de", "DE"}, {"en", "US"}, {"es", "ES"}, {"fi", "FI"},
+                  {"fi", "PH"}, {"he", "IL"}, {"pt", "PT"}, {"zh", "CN"}, {"zh", "TW"}};
+
 enum class Group { Foundations, FreeCells, Unknown };
 
 std::ostream& operator<<(std::ostream& out, Group group) {
@@ -171,11 +177,7 @@ TEST(Consent, ArrowsAndSwipesTurnTheIntroductionOfEachEdition) {
 }
 
 TEST(Consent, TheSecondPageNamesItsTwoGroupsApartInEveryLanguage) {
-    const struct {
-        const char *language, *country;
-    } locales[]{{"ar", "EG"}, {"de", "DE"}, {"en", "US"}, {"es", "ES"}, {"fi", "FI"},
-                {"fi", "PH"}, {"he", "IL"}, {"pt", "PT"}, {"zh", "CN"}, {"zh", "TW"}};
-    for (const auto& [language, country] : locales) {
+    for (const auto& [language, country] : everyLanguage) {
         SCOPED_TRACE(format("%s-%s", language, country));
         FirstStart app({.language = language, .country = country});
         app.pressKey("OK");
@@ -206,8 +208,8 @@ TEST(Consent, EachCaptionOfTheSecondPageStandsOverTheGroupItNamesAndEveryGroupHa
         {Edition::Pyramid, {{"FoundationSpider", Group::FreeCells}}},
     };
     for (const auto& [edition, captions] : cases) {
-        for (const auto& [language, country] : {std::pair{"en", "US"}, {"de", "DE"}, {"fi", "FI"}}) {
-            SCOPED_TRACE(format("%s, %s", config::of(edition).title, language));
+        for (const auto& [language, country] : everyLanguage) {
+            SCOPED_TRACE(format("%s, %s-%s", config::of(edition).title, language, country));
             FirstStart app({.edition = edition, .language = language, .country = country});
             app.pressKey("OK");
             app.pressPicture("nextTutorialButton.webp");
