@@ -97,9 +97,14 @@ def table(ctx, w, h, width):
 # The second page's captions stand over the top row, 117 points above the middle of its 340-point picture:
 # from its left edge, FreeCell names the foundations at 75 and the free cells at 245, Klondike the
 # foundations at 245 (each caption starts there), Spider and Pyramid the free cells ending at the right edge.
-# Each picture shows exactly the groups that its captions name, each with an empty place to tell it by.
+# Each group has an empty place to tell it by. FreeCell, Spider and Pyramid show the top row as the table
+# lays it, foundations first; Klondike's caption starts over the table's free cells and runs to the edge,
+# so that picture shows two foundations there, alone.
 SECOND_PAGE_WIDTH = 340
 GAP = 2  # between the places of a group
+# The Spider and Pyramid tables start with one free cell. Their caption, whose middle lies between 291
+# ("Freie Zellen") and 321 points ("空当") from the left, stands over it in every language.
+LONE_CELL = 306.5
 
 
 def places(ctx, xs, names, width, letter=""):
@@ -116,10 +121,6 @@ def group(ctx, left, names, width, letter=""):
     """The top row's places from `left`; answers their middles."""
     return places(ctx, [left + width / 2 + (width + GAP) * place for place in range(len(names))], names,
                   width, letter)
-
-
-def group_ending(ctx, right, names, width, letter=""):
-    return group(ctx, right - len(names) * (width + GAP) + GAP, names, width, letter)
 
 
 def columns_and_moves(ctx, w, width, columns, home=None, cell=None):
@@ -162,9 +163,11 @@ def foundations_only(ctx, w, h, width):
     columns_and_moves(ctx, w, width, columns, home=group(ctx, 245, ("Ah", ""), width, "A")[0])
 
 
-def cells_only(ctx, w, h, width):
+def foundations_and_lone_cell(ctx, w, h, width):
+    """The foundations above the first four columns, as on the table, and the one free cell at the right."""
     felt(ctx, w, h, 10)
-    columns_and_moves(ctx, w, width, COLUMNS, cell=group_ending(ctx, w - 6, FREE_CELLS[:2], width)[-1])
+    homes = places(ctx, column_places(w)[:4], FOUNDATIONS, width, "A")
+    columns_and_moves(ctx, w, width, COLUMNS, homes[0], places(ctx, [LONE_CELL], [""], width)[0])
 
 
 def stacking(ctx, w, h):
@@ -214,7 +217,7 @@ def jobs():
         # The game asks for one name and gets its edition's picture (see Files::setVariant).
         picture("TutNew_2", SECOND_PAGE_WIDTH, 200, foundations_and_cells, 37),
         picture("TutNew_2~klondike", SECOND_PAGE_WIDTH, 200, foundations_only, 37),
-        *(picture(f"TutNew_2~{edition}", SECOND_PAGE_WIDTH, 200, cells_only, 37)
+        *(picture(f"TutNew_2~{edition}", SECOND_PAGE_WIDTH, 200, foundations_and_lone_cell, 37)
           for edition in ("spider", "pyramid")),
         picture("TutorialImage", 400, 236, table, 44),
         picture("Help_1", 325, 120, run_to_empty_column),
