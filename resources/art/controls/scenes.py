@@ -79,40 +79,36 @@ def arrow(ctx, start, via, end, weight=4.5):
             stroke(ctx, colour, 1 + extra)
 
 
+def column_places(w):
+    """The middles of the eight columns across a picture `w` wide."""
+    return [6 + (w - 12) / 8 * (place + 0.5) for place in range(8)]
+
+
 def table(ctx, w, h, width):
     """The whole table in portrait, with the two moves that leave the columns."""
     felt(ctx, w, h, 10)
-    pitch = (w - 12) / 8
-    xs = [6 + pitch * (place + 0.5) for place in range(8)]
-    top, below = 0.92 * width, 2.7 * width
+    xs = column_places(w)
     for place, name in enumerate(FOUNDATIONS + FREE_CELLS):
         x = xs[place] + (-1 if place < 4 else 1) * (2 - abs(place - 3.5) * 0.55) * width / 19
-        if name:
-            card(ctx, name, x, top, width)
-        else:
-            slot(ctx, x, top, width, "A" if place < 4 else "")
-    for x, names in zip(xs, COLUMNS):
-        column(ctx, names, x, below, width)
-    slot(ctx, xs[7], below, width)
-    card(ctx, "2h", xs[0], below, width, lit=True)
-    arrow(ctx, *((xs[0], below - rise * width) for rise in (0.72, 1, 1.3)), width / 9)
-    third = below + 2 * FAN_STEP * width
-    card(ctx, "Kh", xs[6], third, width, lit=True)
-    arrow(ctx, (xs[6] + 0.62 * width, third), (xs[7] + 0.2 * width, third - 0.2 * width),
-          (xs[7], top + 0.3 * width), width / 9)
+        places(ctx, [x], [name], width, "A" if place < 4 else "")
+    columns_and_moves(ctx, w, width, COLUMNS, home=xs[0], cell=xs[7])
 
 
 # The second page's captions stand over the top row, 117 points above the middle of its 340-point picture:
 # from its left edge, FreeCell names the foundations at 75 and the free cells at 245, Klondike the
 # foundations at 245 (each caption starts there), Spider and Pyramid the free cells ending at the right edge.
-# Each picture shows exactly the groups that its captions name, each with an empty place to tell it by.
+# Each group has an empty place to tell it by. FreeCell, Spider and Pyramid show the top row as the table
+# lays it, foundations first; Klondike's caption starts over the table's free cells and runs to the edge,
+# so that picture shows two foundations there, alone.
 SECOND_PAGE_WIDTH = 340
 GAP = 2  # between the places of a group
+# The Spider and Pyramid tables start with one free cell. Their caption, whose middle lies between 291
+# ("Freie Zellen") and 321 points ("空当") from the left, stands over it in every language.
+LONE_CELL = 306.5
 
 
-def group(ctx, left, names, width, letter=""):
-    """The top row's places from `left`; answers their middles."""
-    xs = [left + width / 2 + (width + GAP) * place for place in range(len(names))]
+def places(ctx, xs, names, width, letter=""):
+    """Places of the top row, a card or an empty place each; answers their middles."""
     for x, name in zip(xs, names):
         if name:
             card(ctx, name, x, 0.92 * width, width)
@@ -121,37 +117,42 @@ def group(ctx, left, names, width, letter=""):
     return xs
 
 
-def group_ending(ctx, right, names, width, letter=""):
-    return group(ctx, right - len(names) * (width + GAP) + GAP, names, width, letter)
+def group(ctx, left, names, width, letter=""):
+    """The top row's places from `left`; answers their middles."""
+    return places(ctx, [left + width / 2 + (width + GAP) * place for place in range(len(names))], names,
+                  width, letter)
 
 
-def columns_and_moves(ctx, w, width, columns, foundations=(), free_cells=()):
-    """Below the top row: a red 2 goes home onto its ace, and the king in the way of an ace waits in a
-    free cell, each when the top row shows where it goes."""
+def columns_and_moves(ctx, w, width, columns, home=None, cell=None):
+    """Below the top row: a red 2 goes home onto its ace at `home`, and the king in the way of an ace waits
+    in the free cell at `cell`, each when the top row shows where it goes."""
     top, below = 0.92 * width, 2.7 * width
-    xs = [6 + (w - 12) / 8 * (place + 0.5) for place in range(8)]
+    xs = column_places(w)
     for x, names in zip(xs, columns):
         if names:
             column(ctx, names, x, below, width)
         else:
             slot(ctx, x, below, width)
-    if foundations:
+    if home is not None:
         x = xs[columns.index("2h")]
         card(ctx, "2h", x, below, width, lit=True)
-        arrow(ctx, (x + 0.1 * width, below - 0.75 * width), (x + 0.2 * width, top),
-              (foundations[0] - 0.62 * width, top), width / 9)
-    if free_cells:
+        if abs(home - x) < width / 2:
+            arrow(ctx, *((x, below - rise * width) for rise in (0.72, 1, 1.3)), width / 9)
+        else:
+            arrow(ctx, (x + 0.1 * width, below - 0.75 * width), (x + 0.2 * width, top),
+                  (home - 0.62 * width, top), width / 9)
+    if cell is not None:
         x = xs[[names.split()[-1] if names else "" for names in columns].index("Kh")]
         third = below + 2 * FAN_STEP * width
         card(ctx, "Kh", x, third, width, lit=True)
         arrow(ctx, (x + 0.62 * width, third), (xs[7] + 0.2 * width, third - 0.2 * width),
-              (free_cells[-1], top + 0.3 * width), width / 9)
+              (cell, top + 0.3 * width), width / 9)
 
 
 def foundations_and_cells(ctx, w, h, width):
     felt(ctx, w, h, 10)
-    columns_and_moves(ctx, w, width, COLUMNS, group(ctx, 75, FOUNDATIONS, width, "A"),
-                      group(ctx, 245, FREE_CELLS[:2], width))
+    homes = group(ctx, 75, FOUNDATIONS, width, "A")
+    columns_and_moves(ctx, w, width, COLUMNS, homes[0], group(ctx, 245, FREE_CELLS[:2], width)[-1])
 
 
 def foundations_only(ctx, w, h, width):
@@ -159,12 +160,14 @@ def foundations_only(ctx, w, h, width):
     felt(ctx, w, h, 10)
     columns = ("Jd 4c 9h 6s", "5s 10c 9d 8s", "Kc 3d 7h", "6d Js 10h 9c", "2h", "10s 5h 4s 3h",
                "7s Ad Kh", "")
-    columns_and_moves(ctx, w, width, columns, foundations=group(ctx, 245, ("Ah", ""), width, "A"))
+    columns_and_moves(ctx, w, width, columns, home=group(ctx, 245, ("Ah", ""), width, "A")[0])
 
 
-def cells_only(ctx, w, h, width):
+def foundations_and_lone_cell(ctx, w, h, width):
+    """The foundations above the first four columns, as on the table, and the one free cell at the right."""
     felt(ctx, w, h, 10)
-    columns_and_moves(ctx, w, width, COLUMNS, free_cells=group_ending(ctx, w - 6, FREE_CELLS[:2], width))
+    homes = places(ctx, column_places(w)[:4], FOUNDATIONS, width, "A")
+    columns_and_moves(ctx, w, width, COLUMNS, homes[0], places(ctx, [LONE_CELL], [""], width)[0])
 
 
 def stacking(ctx, w, h):
@@ -214,7 +217,7 @@ def jobs():
         # The game asks for one name and gets its edition's picture (see Files::setVariant).
         picture("TutNew_2", SECOND_PAGE_WIDTH, 200, foundations_and_cells, 37),
         picture("TutNew_2~klondike", SECOND_PAGE_WIDTH, 200, foundations_only, 37),
-        *(picture(f"TutNew_2~{edition}", SECOND_PAGE_WIDTH, 200, cells_only, 37)
+        *(picture(f"TutNew_2~{edition}", SECOND_PAGE_WIDTH, 200, foundations_and_lone_cell, 37)
           for edition in ("spider", "pyramid")),
         picture("TutorialImage", 400, 236, table, 44),
         picture("Help_1", 325, 120, run_to_empty_column),
