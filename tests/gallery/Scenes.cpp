@@ -58,7 +58,8 @@ void consent(const Camera& camera) {
 }
 
 void table(const Camera& camera) {
-    ScreenGame game(withStored({{"playedGames", 2}}, camera.setup));
+    // The opening played below needs four free cells, which some editions do not start with.
+    ScreenGame game(withStored({{"playedGames", 2}, {"SettingSuits", 4}}, camera.setup));
     game.wait(1);
     camera.shoot(game, "table-dealt");
     for (const bool timeAndMoves : {false, true}) {
