@@ -5,7 +5,11 @@
 #include "engine/storage/Files.h"
 #include "harness/Paths.h"
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tablebright::test {
 namespace {
@@ -143,7 +147,35 @@ TEST_F(Drawing, AFrameDrawnFinerThanTheOtherPicturesMeasuresLessWithAllItsPixels
     EXPECT_NE(seenAt(50, 66), green);
 }
 
-TEST_F(Drawing, APictureDecodedAheadIsDrawnFromThosePixelsAndADamagedOneIsStillRecorded) {
+TEST_F(Drawing, APictureDecodedAheadIsDecodedOnAWorkerBeforeItIsDrawnAndDrawnFromThosePixels) {
+    for (const bool decodes : {true, false}) {
+        SCOPED_TRACE(decodes ? "decoded" : "failed ahead");
+        std::promise<std::thread::id> aheadOn;
+        std::future<std::thread::id> ahead = aheadOn.get_future();
+        std::vector<std::thread::id> madeOn;
+        const auto picture = std::make_shared<Texture>(Size{40, 40}, [&] {
+            madeOn.push_back(std::this_thread::get_id());
+            return halves(40, 40, blue, blue);
+        });
+        ASSERT_TRUE(picture->decodeAhead([&]() -> std::optional<Image> {
+            aheadOn.set_value(std::this_thread::get_id());
+            return decodes ? std::optional(halves(40, 40, red, red)) : std::nullopt;
+        }));
+        ASSERT_EQ(ahead.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "while nothing draws";
+        EXPECT_NE(ahead.get(), std::this_thread::get_id());
+
+        auto& sprite = scene.add<Sprite>({.at = Vec2{100, 100}}, SpriteFrame(picture));
+        EXPECT_EQ(seenAt(100, 100), decodes ? red : blue);
+        EXPECT_EQ(madeOn, decodes ? std::vector<std::thread::id>{}
+                                  : std::vector<std::thread::id>{std::this_thread::get_id()})
+            << "only a failed one is made again, where it is drawn";
+        EXPECT_FALSE(picture->decodeAhead([] { return std::optional<Image>(); })) << "once";
+        sprite.removeFromParent();
+    }
+}
+
+TEST_F(Drawing, APictureFileDecodedAheadIsDecodedOnceAndADamagedOneIsDecodedAgainAndRecordedWhenDrawn) {
     writePicture("flag.png", 40, 80, red, blue);
     pictures().decodeAhead("flag.png");
     pictures().decodeAhead("flag.png");
@@ -160,6 +192,7 @@ TEST_F(Drawing, APictureDecodedAheadIsDrawnFromThosePixelsAndADamagedOneIsStillR
     pictures().decodeAhead("cut.png");
     scene.add<Sprite>({.at = Vec2{30, 30}}, "cut.png");
     EXPECT_EQ(seenAt(30, 30), colors::black);
+    EXPECT_EQ(pictures().decodeCount(), 3) << "ahead, and again when drawn";
     EXPECT_EQ(std::exchange(missingResources(), {}),
               std::set<std::string>{engine::files().locate("cut.png")});
 }

@@ -15,13 +15,18 @@ inline constexpr Color blue{0, 0, 255};
 struct WithPictures : testing::Test {
     WithPictures() { writePicture("button.png", 40, 20, red, red); }
 
-    void writePicture(const std::string& name, int width, int height, Color top, Color bottom) {
+    /// Its upper half in one colour and its lower half in the other.
+    static Image halves(int width, int height, Color top, Color bottom) {
         Image image{width, height};
         for (int pixel = 0; pixel < width * height; ++pixel) {
             const Color color = pixel < width * height / 2 ? top : bottom;
             image.pixels.insert(image.pixels.end(), {color.red, color.green, color.blue, 255});
         }
-        ASSERT_TRUE(savePng(image, resources.path() + "/" + name));
+        return image;
+    }
+
+    void writePicture(const std::string& name, int width, int height, Color top, Color bottom) {
+        ASSERT_TRUE(savePng(halves(width, height, top, bottom), resources.path() + "/" + name));
     }
 
     TemporaryDirectory resources;

@@ -9,9 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
-#include <set>
+#include <span>
 
 namespace tablebright::test {
 namespace {
@@ -129,19 +130,76 @@ TEST(WinAnimation, AnEditionThatKeepsItsWonTableReplaysItFromThePlayMenuAndCeleb
     }
 }
 
-/// What of the screen a card drawn in a figure reaches beyond its room.
-enum class Reach { Left, Right, Bottom, Top, UnderTheTopBar, OverTheSkipHint };
+/// What a card drawn in a figure may reach past.
+enum class Reach { Left, Right, Bottom, Top, UnderTheTopBar, IntoTheSkipHint };
 
-const std::map<Reach, const char*> reachNames{
-    {Reach::Left, "past the left edge"},          {Reach::Right, "past the right edge"},
-    {Reach::Bottom, "below the screen"},          {Reach::Top, "above the screen"},
-    {Reach::UnderTheTopBar, "under the top bar"}, {Reach::OverTheSkipHint, "over the skip hint"}};
+struct Limit {
+    const char* name;
+    /// How far every figure may reach past it, in points.
+    float allowed;
+};
 
-/// The corners of the card's picture on the screen.
-std::array<Vec2, 4> cornersOf(const Card& card) {
-    const auto [width, height] = card.contentSize();
-    return {card.convertToWorldSpace({}), card.convertToWorldSpace({width, 0}),
-            card.convertToWorldSpace({0, height}), card.convertToWorldSpace({width, height})};
+/// A point of slack at the edges for the clear margin around each picture; none on the hint's words.
+const std::map<Reach, Limit> limits{
+    {Reach::Left, {"past the left edge", 1}},          {Reach::Right, {"past the right edge", 1}},
+    {Reach::Bottom, {"below the screen", 1}},          {Reach::Top, {"above the screen", 1}},
+    {Reach::UnderTheTopBar, {"under the top bar", 1}}, {Reach::IntoTheSkipHint, {"into the skip hint", 0}}};
+
+/// Some cards of a figure by their places in the shuffled list, until some moment.
+struct Roles {
+    int first = 0;
+    int last = 51;
+    float seconds = INFINITY;
+
+    bool contain(int role, float now) const { return role >= first && role <= last && now < seconds; }
+};
+
+/// How far some cards of a figure reach past a limit on each device of `devices::all`, in points; `none`
+/// where they keep within it. Each is the reach measured, plus a point, rounded up, so that a figure that
+/// goes further fails.
+struct Overreach {
+    CelebrationType type;
+    Roles roles;
+    Reach reach;
+    std::array<float, std::size(devices::all)> portrait;
+    std::array<float, std::size(devices::all)> landscape;
+};
+
+constexpr float none = -INFINITY;
+
+constexpr Roles wholeFigure{};
+constexpr Roles flyingIn{.seconds = 0.55f};
+constexpr Roles mouthFlyingIn{.first = 28, .last = 38, .seconds = 0.33f};
+constexpr Roles smoke{.first = 31, .last = 42};
+
+std::span<const Overreach> overreaches() {
+    using enum CelebrationType;
+    using enum Reach;
+    static const Overreach rows[] = {
+        // clang-format off
+        //                                           portrait                      landscape
+        //                                           phone long  tablet large      phone long  tablet large
+        // Flying in at their size on the table, the mouth swings about a point two card heights away and the
+        // star's cards from the first column turn by up to 65 degrees.
+        {Face,    mouthFlyingIn, Left,            {88,   88,   105,  105},      {60,   29,   72,   77}},
+        {Face,    mouthFlyingIn, Bottom,          {none, none, none, none},     {51,   70,   none, 16}},
+        {Star,    flyingIn,      Left,            {7,    7,    6,    6},        {none, none, none, none}},
+        // On a phone in landscape the figures that reach highest stand a few points under the bar.
+        {Star,    wholeFigure,   UnderTheTopBar,  {none, none, none, none},     {11,   none, none, none}},
+        {Bell,    wholeFigure,   UnderTheTopBar,  {none, none, none, none},     {8,    none, none, none}},
+        {Blossom, wholeFigure,   UnderTheTopBar,  {none, none, none, none},     {10,   none, none, none}},
+        // The notes dance by six units up and down, and overshoot with the elastic ease.
+        {Notes,   wholeFigure,   UnderTheTopBar,  {none, none, none, none},     {53,   16,   38,   38}},
+        {Notes,   wholeFigure,   Top,             {none, none, none, none},     {32,   none, 21,   21}},
+        {Notes,   wholeFigure,   Bottom,          {none, none, none, none},     {36,   33,   28,   28}},
+        {Notes,   wholeFigure,   IntoTheSkipHint, {none, none, 20,   14},       {none, none, 20,   none}},
+        // The smoke drifts off to 60 points past the right edge, counted on the table, which may be smaller.
+        {House,   smoke,         Right,           {83,   83,   92,   92},       {83,   43,   92,   92}},
+        {House,   smoke,         Top,             {none, none, none, none},     {76,   36,   52,   52}},
+        {House,   smoke,         UnderTheTopBar,  {none, none, none, none},     {97,   56,   69,   69}},
+        // clang-format on
+    };
+    return rows;
 }
 
 /// Whether the card, however it is turned, and the upright rectangle share a point.
@@ -156,6 +214,19 @@ bool overlaps(const Card& card, const Rect& area) {
         high = {std::max(high.x, inCard.x), std::max(high.y, inCard.y)};
     }
     return Rect{{}, card.contentSize()}.intersects({low, {high.x - low.x, high.y - low.y}});
+}
+
+/// How far down into the words from their top the card reaches, to a hundredth of a point; below zero when
+/// it keeps clear of them.
+float depthInto(const Card& card, const Rect& words) {
+    if (!overlaps(card, words))
+        return -1;
+    float reached = 0, clear = words.size.height;
+    while (clear - reached > 0.01f) {
+        const float cut = (reached + clear) / 2;
+        (overlaps(card, {words.origin, {words.size.width, words.size.height - cut}}) ? reached : clear) = cut;
+    }
+    return reached;
 }
 
 /// The lower edge of the dark band behind the score, the time and the moves.
@@ -175,66 +246,43 @@ std::optional<Rect> skipHintWords() {
     return std::nullopt;
 }
 
-/// What a card reaches in this frame; a point of slack for the clear margin around each picture.
-std::set<Reach> reachOf(const Card& card, float topBar, const std::optional<Rect>& hint) {
-    constexpr float slack = 1;
+/// How far the card reaches past each limit in this frame, in points; below zero where it keeps clear.
+std::array<std::pair<Reach, float>, 6> reachOf(const Card& card, float topBar,
+                                               const std::optional<Rect>& hint) {
+    const Rect box = card.worldBoundingBox();
     const auto [width, height] = visibleSize();
-    std::set<Reach> reach;
-    for (const Vec2 corner : cornersOf(card)) {
-        if (corner.x < -slack)
-            reach.insert(Reach::Left);
-        if (corner.x > width + slack)
-            reach.insert(Reach::Right);
-        if (corner.y < -slack)
-            reach.insert(Reach::Bottom);
-        if (corner.y > height + slack)
-            reach.insert(Reach::Top);
-        if (corner.y > topBar + slack)
-            reach.insert(Reach::UnderTheTopBar);
-    }
-    if (hint && overlaps(card, *hint))
-        reach.insert(Reach::OverTheSkipHint);
-    return reach;
+    return {{{Reach::Left, -box.minX()},
+             {Reach::Right, box.maxX() - width},
+             {Reach::Bottom, -box.minY()},
+             {Reach::Top, box.maxY() - height},
+             {Reach::UnderTheTopBar, box.maxY() - topBar},
+             {Reach::IntoTheSkipHint, hint ? depthInto(card, *hint) : -1}}};
 }
 
-/// Where the figures' own sizes and moves take cards of the size that those sizes are meant for.
-std::set<Reach> reachByDesign(CelebrationType type, const TestDevice& device, bool landscape, float seconds,
-                              int role) {
-    using enum CelebrationType;
-    using enum Reach;
-    // The smoke leaves the screen.
-    if (type == House && role >= 31 && role <= 42)
-        return {Left, Right, Bottom, Top, UnderTheTopBar, OverTheSkipHint};
-    std::set<Reach> reach;
-    // Flying in at their size on the table, the mouth swings about a point two card heights away and the
-    // star's cards from the first column turn by up to 65 degrees.
-    if (type == Face && role >= 28 && seconds < 0.33f)
-        reach.insert({Left, Right, Bottom, Top});
-    if (type == Star && seconds < 0.55f)
-        reach.insert(Left);
-    // The notes dance by six units up and down, and overshoot with the elastic ease.
-    if (type == Notes)
-        reach.insert(OverTheSkipHint);
-    if (type == Notes && landscape)
-        reach.insert({Bottom, Top, UnderTheTopBar});
-    // On a phone in landscape the figures that reach highest stand a few points under the bar.
-    if ((type == Star || type == Bell || type == Blossom) && landscape &&
-        std::string_view(device.name) == devices::phone.name)
-        reach.insert(UnderTheTopBar);
-    return reach;
+/// The row that lets these cards of the figure reach further on this device, if any.
+const Overreach* overreachOf(CelebrationType type, Reach reach, int role, float seconds) {
+    const auto rows = overreaches();
+    const auto row = std::ranges::find_if(rows, [&](const Overreach& row) {
+        return row.type == type && row.reach == reach && row.roles.contain(role, seconds);
+    });
+    return row == rows.end() ? nullptr : &*row;
 }
 
 TEST(WinAnimation, EveryFigureDrawnWithTheCardsStaysOnTheScreenClearOfTheBarAndTheHintForItsWholeTime) {
     using enum CelebrationType;
     constexpr int frames = 8 * 60;
-    for (const TestDevice& device : devices::all) {
+    for (int device = 0; device < std::ssize(devices::all); ++device) {
         for (const bool landscape : {false, true}) {
             for (const CelebrationType type : {Crown, Star, Face, House, Bell, Notes, Blossom}) {
-                SCOPED_TRACE(format("%d on a %s in %s", static_cast<int>(type), device.name,
+                SCOPED_TRACE(format("%d on a %s in %s", static_cast<int>(type), devices::all[device].name,
                                     landscape ? "landscape" : "portrait"));
-                Celebrating game(type, {.device = device, .landscape = landscape});
+                Celebrating game(type, {.device = devices::all[device], .landscape = landscape});
                 const Cards cards = WinAnimation::sharedInstance()->cards();
                 const float topBar = topBarBottom();
+                const auto allowedBy = [&](const Overreach* row) {
+                    return row ? (landscape ? row->landscape : row->portrait)[device] : none;
+                };
+                std::map<const Overreach*, float> furthest;
                 std::string firstFault;
                 for (int frame = 1; frame <= frames && firstFault.empty(); ++frame) {
                     game.step();
@@ -244,14 +292,28 @@ TEST(WinAnimation, EveryFigureDrawnWithTheCardsStaysOnTheScreenClearOfTheBarAndT
                         const Card& card = *cards[role];
                         if (!card.isVisible() || card.opacity() == 0)
                             continue;
-                        const std::set<Reach> allowed = reachByDesign(type, device, landscape, seconds, role);
-                        for (const Reach reach : reachOf(card, topBar, hint))
-                            if (!allowed.contains(reach) && firstFault.empty())
-                                firstFault = format("card %d reaches %s at %.2f s", role,
-                                                    reachNames.at(reach), seconds);
+                        for (const auto& [reach, points] : reachOf(card, topBar, hint)) {
+                            const Limit& limit = limits.at(reach);
+                            if (points <= limit.allowed)
+                                continue;
+                            const Overreach* row = overreachOf(type, reach, role, seconds);
+                            const float allowed = std::max(limit.allowed, allowedBy(row));
+                            if (row)
+                                furthest[row] = std::max(furthest[row], points);
+                            if (points > allowed && firstFault.empty())
+                                firstFault = format("card %d reaches %.2f points %s at %.2f s, %.0f allowed",
+                                                    role, points, limit.name, seconds, allowed);
+                        }
                     }
                 }
                 EXPECT_EQ(firstFault, "");
+                // A bound that the figure no longer comes near would let it go further unnoticed.
+                for (const Overreach& row : overreaches()) {
+                    if (!firstFault.empty() || row.type != type || allowedBy(&row) == none)
+                        continue;
+                    EXPECT_GT(furthest[&row], allowedBy(&row) - 2)
+                        << limits.at(row.reach).name << ": measure again";
+                }
             }
         }
     }
