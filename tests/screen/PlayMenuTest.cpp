@@ -2,6 +2,8 @@
 
 #include "app/Config.h"
 #include "harness/Pixels.h"
+#include "harness/Reading.h"
+#include "harness/SettingsGame.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,25 +30,90 @@ TEST(PlayMenu, ClosesByCancelByATapBesideItAndByTheBackKey) {
     EXPECT_EQ(game.activity().count("closeApp"), 0);
 }
 
-TEST(PlayMenu, TheTitleOrnamentStandsAboveEveryTitleOnTheScreen) {
-    for (const TestDevice& device : devices::all) {
-        for (const bool easy : {false, true}) {
-            SCOPED_TRACE(format("%s, easy %d", device.name, easy));
-            ScreenGame game({.device = device, .preset = [easy] {
-                                 store().set(keys::GameMode,
-                                             static_cast<int>(easy ? GameMode::Easy : GameMode::FreeCell));
-                             }});
-            game.openMenu();
-            const Label* title = game.findLabel(easy ? "FreeCell Easy" : localized("FirstStartHeadFreecell"));
-            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
-            ASSERT_TRUE(title && ornament);
-            const Rect line = ornament->worldBoundingBox();
-            EXPECT_TRUE(Rect({}, visibleSize()).contains(line.center()));
-            EXPECT_GT(line.center().y, title->worldBoundingBox().center().y);
-            EXPECT_LT(line.minY(), title->worldBoundingBox().maxY()) << "it stays by the title";
-            EXPECT_TRUE(line.contains({visibleSize().width / 2, line.center().y})) << "it spans the middle";
+/// The menu's title in each edition, in the standard mode and in the easy one.
+struct Title {
+    Edition edition;
+    const char* standard;
+    const char* easy;
+    /// The standard title is the text of this key in the device's language.
+    bool translated = false;
+
+    std::string text(bool easyMode) const {
+        return easyMode ? easy : translated ? localized(standard) : standard;
+    }
+};
+
+constexpr Title everyTitle[]{{Edition::FreeCell, "FirstStartHeadFreecell", "FreeCell Easy", true},
+                             {Edition::Klondike, "FirstStartHeadKlondik", "Yukon", true},
+                             {Edition::Spider, "Spider", "Spiderette"},
+                             {Edition::Pyramid, "Pyramid", "Tri-Peaks"}};
+
+/// A store left in the easy mode, or in the standard one, by the game in progress.
+AppSetup inMode(bool easy, AppSetup setup) {
+    setup.preset = [easy] {
+        store().set(keys::GameMode, static_cast<int>(easy ? GameMode::Easy : GameMode::FreeCell));
+        store().set(keys::isSpiderette, easy);
+        store().set(keys::LastGameMode, easy);
+    };
+    return setup;
+}
+
+/// The ornament is centred on the title's measured width, which for "FreeCell Easy" lies a point left of
+/// the middle of its letters.
+constexpr float centring = 1.5f;
+
+void expectOrnamentCentredAbove(TestApp& game, const Label& title) {
+    const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+    ASSERT_TRUE(ornament);
+    const Rect letters = worldInkBox(title);
+    const Rect line = ornament->worldBoundingBox();
+    EXPECT_NEAR(line.center().x, letters.center().x, centring);
+    EXPECT_GT(line.center().y, letters.maxY()) << "it stands above the letters";
+    EXPECT_LT(line.minY(), letters.maxY() + 5) << "it stays by them";
+    EXPECT_TRUE(Rect({}, visibleSize()).contains(line.origin) &&
+                Rect({}, visibleSize()).contains({line.maxX(), line.maxY()}));
+}
+
+TEST(PlayMenu, TheTitleOrnamentIsCentredAboveEveryTitle) {
+    const struct {
+        TestDevice device;
+        bool landscape;
+    } screens[]{{devices::phone, false},       {devices::longPhone, false}, {devices::tablet, false},
+                {devices::largeTablet, false}, {devices::tablet, true},     {devices::largeTablet, true}};
+    for (const Title& title : everyTitle) {
+        for (const auto& [device, landscape] : screens) {
+            for (const bool easy : {false, true}) {
+                SCOPED_TRACE(
+                    format("%s, easy %d, %s, landscape %d", title.standard, easy, device.name, landscape));
+                ScreenGame game(
+                    inMode(easy, {.device = device, .landscape = landscape, .edition = title.edition}));
+                game.openMenu();
+                const Label* shown = game.findLabel(title.text(easy));
+                ASSERT_TRUE(shown);
+                expectOrnamentCentredAbove(game, *shown);
+            }
         }
     }
+}
+
+TEST(PlayMenu, TheTitleOrnamentFollowsTheTitleFromOneOpeningToTheNext) {
+    SettingsGame game;
+    const auto openMenuShowing = [&](const std::string& text) {
+        game.press(ScreenGame::bar().playButton);
+        game.wait(0.3f);
+        const Label* title = game.findLabel(text);
+        ASSERT_TRUE(title);
+        expectOrnamentCentredAbove(game, *title);
+    };
+    openMenuShowing(localized("FirstStartHeadFreecell"));
+    game.pressBack();
+    game.wait(0.6f);
+    game.openSettings();
+    game.pressPicture("gameVarianteTwo.webp");
+    game.closeSettings();
+    game.answerDialog(1);
+    game.settle();
+    openMenuShowing("FreeCell Easy");
 }
 
 TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {

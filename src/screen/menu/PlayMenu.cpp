@@ -93,7 +93,8 @@ void PlayMenu::showTitle() {
     if (isKlondikeOrFreeCell(storedEdition()))
         store().set(keys::LastGameMode, store().get(keys::TmpGameMode) == 2);
     playMenuTitle_.setText(gameName(store().get(keys::LastGameMode)));
-    headlineGraphic_.setPosition(parent()->width() / 2, 76);
+    // The middle of this title's own width: the bar's middle is that only for a title as wide as the bar.
+    headlineGraphic_.setPosition(playMenuTitle_.width() / 2, 76);
     playMenuTitle_.stopAllActions();
     MenuController::startButtonEffect(playMenuTitle_);
 }
