@@ -1,12 +1,15 @@
 #include "harness/ScreenGame.h"
 
 #include "app/Config.h"
+#include "harness/Paths.h"
 #include "harness/Pixels.h"
 #include "harness/Reading.h"
 #include "harness/SettingsGame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <set>
 
 namespace tablebright::test {
 namespace {
@@ -50,12 +53,7 @@ constexpr Title everyTitle[]{{Edition::FreeCell, "FirstStartHeadFreecell", "Free
 
 /// A store left in the easy mode, or in the standard one, by the game in progress.
 AppSetup inMode(bool easy, AppSetup setup) {
-    setup.preset = [easy] {
-        store().set(keys::GameMode, static_cast<int>(easy ? GameMode::Easy : GameMode::FreeCell));
-        store().set(keys::isSpiderette, easy);
-        store().set(keys::LastGameMode, easy);
-    };
-    return setup;
+    return withStored({{"GameMode", easy ? 2 : 1}, {"isSpiderette", easy}, {"LastGameMode", easy}}, setup);
 }
 
 /// The ornament is centred on the title's measured width, which for "FreeCell Easy" lies a point left of
@@ -132,57 +130,115 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
+/// Follows the update notice through its whole wobble, and stops at the first moment that shows a fault.
+void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText, bool landscape) {
     const auto seen = [](Rgba pixel) { return pixel.alpha >= 64; };
+    natives::setUpdateAvailable(true);
+    game.openMenu();
+    const Sprite* panel = game.findSprite("playBG.webp");
+    const Label* title = game.findLabel(titleText);
+    const Label* caption = game.findLabel(localized("Update Available!"));
+    const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+    ASSERT_TRUE(panel && caption);
+    ASSERT_EQ(title != nullptr, ornament != nullptr) << "a phone in landscape shows neither";
+    const Rect panelBox = panel->worldBoundingBox();
+    const ShownPixels tile(game.menu().updateButton.image());
+    const std::vector<Vec2> plate = tile.outline(seen);
+    std::optional<Rect> line, letters;
+    if (ornament) {
+        const ShownPixels rule(*ornament);
+        line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
+        letters = worldInkBox(*title);
+    }
+
+    const int failuresBefore = failures();
+    float largestTurn = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        game.step();
+        largestTurn = std::max(largestTurn, game.menu().updateButton.rotation());
+        const Rect shown = tile.boxOnScreen(plate);
+        const Rect words = caption->toWorld().apply(caption->inkBounds());
+        SCOPED_TRACE(format("%.2f s in, turned %.1f", frame / 60.0, game.menu().updateButton.rotation()));
+        EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
+                    Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
+        EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
+        EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
+        EXPECT_FALSE(letters &&
+                     std::ranges::any_of(
+                         plate, [&](Vec2 rim) { return letters->contains(tile.onScreen(rim.x, rim.y)); }))
+            << "its plate covers the title's letters";
+        EXPECT_FALSE(letters && words.intersects(*letters)) << "its caption covers the title's letters";
+        if (landscape) {
+            EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
+        } else if (bridge().isIPad()) {
+            // A title that leaves it no room on the panel keeps it close beside the title's end.
+            EXPECT_TRUE(shown.maxX() <= panelBox.maxX() || shown.minX() <= letters->maxX() + 8)
+                << "it stands on the panel";
+        } else {
+            // On a phone the caption's own place ends a few points past the panel; the plate passes
+            // it by no more than its rim, turned.
+            EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+        }
+        if (failures() > failuresBefore)
+            break; // one moment is enough to tell
+    }
+    EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
+}
+
+TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
     for (const TestDevice& device : devices::all) {
         for (const bool landscape : {false, true}) {
-            SCOPED_TRACE(format("%s, landscape %d", device.name, landscape));
-            ScreenGame game({.device = device, .landscape = landscape});
-            natives::setUpdateAvailable(true);
-            game.openMenu();
-            const Sprite* panel = game.findSprite("playBG.webp");
-            const Label* title = game.findLabel(localized("FirstStartHeadFreecell"));
-            const Label* caption = game.findLabel(localized("Update Available!"));
-            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
-            ASSERT_TRUE(panel && caption);
-            ASSERT_EQ(title != nullptr, ornament != nullptr) << "a phone in landscape shows neither";
-            const Rect panelBox = panel->worldBoundingBox();
-            const ShownPixels tile(game.menu().updateButton.image());
-            const std::vector<Vec2> plate = tile.outline(seen);
-            std::optional<Rect> line;
-            if (ornament) {
-                const ShownPixels rule(*ornament);
-                line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
-            }
-
-            const int failuresBefore = failures();
-            float largestTurn = 0;
-            for (int frame = 0; frame < 8 * 60; ++frame) {
-                game.step();
-                largestTurn = std::max(largestTurn, game.menu().updateButton.rotation());
-                const Rect shown = tile.boxOnScreen(plate);
-                SCOPED_TRACE(
-                    format("%.2f s in, turned %.1f", frame / 60.0, game.menu().updateButton.rotation()));
-                EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
-                            Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
-                EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
-                EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
-                if (landscape) {
-                    EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
-                } else if (bridge().isIPad()) {
-                    EXPECT_LE(shown.maxX(), panelBox.maxX()) << "it stands on the panel";
-                } else {
-                    // On a phone the caption's own place ends a few points past the panel; the plate passes
-                    // it by no more than its rim, turned.
-                    EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+            for (const Title& title : everyTitle) {
+                for (const bool easy : {false, true}) {
+                    SCOPED_TRACE(format("%s, landscape %d, %s, easy %d", device.name, landscape,
+                                        title.standard, easy));
+                    ScreenGame game(
+                        inMode(easy, {.device = device, .landscape = landscape, .edition = title.edition}));
+                    expectNoticeClearOfTheTitle(game, title.text(easy), landscape);
                 }
-                if (failures() > failuresBefore)
-                    break; // one moment is enough to tell
             }
-            EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
         }
     }
 }
+
+/// A device language and country for each language file.
+constexpr struct Speaker {
+    const char* language;
+    const char* country;
+} speakers[]{{"en", "US"},  {"en", "AU"}, {"de", "DE"},  {"es", "ES"}, {"es", "MX"},
+             {"es", "AR"},  {"pt", "PT"}, {"pt", "076"}, {"fi", "FI"}, {"fi", "PH"},
+             {"zh", "156"}, {"zh", "TW"}, {"ar", "SA"},  {"he", "IL"}};
+
+class UprightDevice : public testing::TestWithParam<TestDevice> {};
+
+/// The titles that are translated, and the longest one, with the notice's caption in every language.
+TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
+    const struct {
+        const Title& title;
+        bool easy;
+    } titles[]{{everyTitle[0], false}, {everyTitle[0], true}, {everyTitle[1], false}};
+    std::set<std::string> languageFiles;
+    for (const auto& [language, country] : speakers) {
+        for (const auto& [title, easy] : titles) {
+            SCOPED_TRACE(format("%s-%s, %s, easy %d", language, country, title.standard, easy));
+            ScreenGame game(inMode(
+                easy,
+                {.device = GetParam(), .edition = title.edition, .language = language, .country = country}));
+            languageFiles.insert(localization().fileName());
+            expectNoticeClearOfTheTitle(game, title.text(easy), false);
+        }
+    }
+    std::set<std::string> shipped;
+    for (const auto& file : std::filesystem::directory_iterator(projectPath("resources/languages")))
+        shipped.insert(file.path().filename().string());
+    EXPECT_EQ(languageFiles, shipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayMenu, UprightDevice, testing::ValuesIn(devices::all), [](const auto& device) {
+    std::string name = device.param.name;
+    std::erase(name, '-');
+    return name;
+});
 
 TEST(BackKey, ClosesOneLayerEveryHalfSecondAndLastTheApp) {
     ScreenGame game;
