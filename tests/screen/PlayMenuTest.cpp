@@ -151,21 +151,23 @@ void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText,
         letters = worldInkBox(*title);
     }
 
+    const MenuItem& notice = game.menu().updateButton;
     const int failuresBefore = failures();
-    float largestTurn = 0;
+    float largestTurn = notice.rotation(), smallestTurn = largestTurn;
     for (int frame = 0; frame < 8 * 60; ++frame) {
+        const float turnBefore = notice.rotation();
         game.step();
-        largestTurn = std::max(largestTurn, game.menu().updateButton.rotation());
+        largestTurn = std::max(largestTurn, notice.rotation());
+        smallestTurn = std::min(smallestTurn, notice.rotation());
         const Rect shown = tile.boxOnScreen(plate);
         const Rect words = caption->toWorld().apply(caption->inkBounds());
-        SCOPED_TRACE(format("%.2f s in, turned %.1f", frame / 60.0, game.menu().updateButton.rotation()));
+        SCOPED_TRACE(format("%.2f s in, turned %.1f", frame / 60.0, notice.rotation()));
         EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
                     Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
         EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
         EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
-        EXPECT_FALSE(letters &&
-                     std::ranges::any_of(
-                         plate, [&](Vec2 rim) { return letters->contains(tile.onScreen(rim.x, rim.y)); }))
+        EXPECT_FALSE(letters && std::ranges::any_of(tile.onScreen(plate),
+                                                    [&](Vec2 rim) { return letters->contains(rim); }))
             << "its plate covers the title's letters";
         EXPECT_FALSE(letters && words.intersects(*letters)) << "its caption covers the title's letters";
         if (landscape) {
@@ -181,8 +183,11 @@ void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText,
         }
         if (failures() > failuresBefore)
             break; // one moment is enough to tell
+        if (notice.rotation() == turnBefore && largestTurn >= 7.9f && smallestTurn <= 0.1f)
+            break; // it is back at rest after a whole wobble
     }
-    EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
+    EXPECT_TRUE(failures() > failuresBefore || (largestTurn >= 7.9f && smallestTurn <= 0.1f))
+        << "the whole wobble was seen";
 }
 
 TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
@@ -201,14 +206,6 @@ TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanels
     }
 }
 
-/// A device language and country for each language file.
-constexpr struct Speaker {
-    const char* language;
-    const char* country;
-} speakers[]{{"en", "US"},  {"en", "AU"}, {"de", "DE"},  {"es", "ES"}, {"es", "MX"},
-             {"es", "AR"},  {"pt", "PT"}, {"pt", "076"}, {"fi", "FI"}, {"fi", "PH"},
-             {"zh", "156"}, {"zh", "TW"}, {"ar", "SA"},  {"he", "IL"}};
-
 class UprightDevice : public testing::TestWithParam<TestDevice> {};
 
 /// The titles that are translated, and the longest one, with the notice's caption in every language.
@@ -218,7 +215,7 @@ TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
         bool easy;
     } titles[]{{everyTitle[0], false}, {everyTitle[0], true}, {everyTitle[1], false}};
     std::set<std::string> languageFiles;
-    for (const auto& [language, country] : speakers) {
+    for (const auto& [language, country] : everySpeaker) {
         for (const auto& [title, easy] : titles) {
             SCOPED_TRACE(format("%s-%s, %s, easy %d", language, country, title.standard, easy));
             ScreenGame game(inMode(
