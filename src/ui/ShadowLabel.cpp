@@ -31,6 +31,11 @@ void ShadowLabel::setBox(Size box) {
     shadow_.setBox(box);
 }
 
+void ShadowLabel::setMaxLineWidth(float width) {
+    Label::setMaxLineWidth(width);
+    shadow_.setMaxLineWidth(width);
+}
+
 void ShadowLabel::setAlignment(Align align, VerticalAlign verticalAlign) {
     Label::setAlignment(align, verticalAlign);
     shadow_.setAlignment(align, verticalAlign);

@@ -25,6 +25,7 @@ public:
     void setText(std::string_view text) override;
     void setFontSize(float size) override;
     void setBox(Size box) override;
+    void setMaxLineWidth(float width) override;
     void setAlignment(Align align, VerticalAlign verticalAlign) override;
     void setShrinkToFit(bool shrink) override;
 

@@ -309,6 +309,33 @@ TEST_F(Drawing, TextShrinksIntoItsBoxInEveryScript) {
     }
 }
 
+TEST_F(Drawing, ALineWidthNarrowerThanTheBoxHoldsTheTextWhereTheBoxAlignsIt) {
+    const struct {
+        const char* text;
+        Align align;
+        float middle;
+    } cases[]{{"Einstellungen", Align::Left, 40},
+              {"Einstellungen", Align::Center, 80},
+              {"Einstellungen", Align::Right, 120},
+              {"الإعدادات", Align::Right, 120}};
+    for (const auto& [text, align, middle] : cases) {
+        SCOPED_TRACE(text);
+        auto& label = scene.add<Label>(
+            {}, text, TextStyle{.size = 10, .box = {40, 10}, .align = align, .shrink = true});
+        label.setMaxLineWidth(80);
+        const Rect ink = label.inkBounds();
+        EXPECT_LE(ink.size.width, 80 + 6);
+        EXPECT_NEAR(ink.center().x, middle, 3) << "the line stands in the box as it is aligned";
+    }
+
+    auto& unboxed = scene.add<Label>({}, "one two three four", TextStyle{.size = 10, .align = Align::Center});
+    const float oneLine = unboxed.height();
+    unboxed.setMaxLineWidth(60);
+    EXPECT_LE(unboxed.width(), 60);
+    EXPECT_GE(unboxed.height(), 2 * oneLine);
+    EXPECT_NEAR(unboxed.inkBounds().center().x, unboxed.width() / 2, 3);
+}
+
 TEST_F(Drawing, TextIsDrawnInItsColourWhereItIsAligned) {
     scene.add<Label>({.at = Vec2{100, 100}}, "■",
                      TextStyle{.size = 60,

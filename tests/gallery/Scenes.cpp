@@ -112,6 +112,12 @@ void playMenu(const Camera& camera) {
         game.wait(1);
         camera.shoot(game, full ? "play-menu-event-and-update" : "play-menu");
     }
+    // The easy mode's title, with the update notice at its end.
+    ScreenGame game(withStored({{"GameMode", 2}, {"isSpiderette", 1}, {"LastGameMode", 1}}, camera.setup));
+    natives::setUpdateAvailable(true);
+    game.openMenu();
+    game.wait(1);
+    camera.shoot(game, "play-menu-easy-and-update");
 }
 
 void popups(const Camera& camera) {

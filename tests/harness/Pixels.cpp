@@ -66,6 +66,15 @@ std::vector<Vec2> ShownPixels::outline(const std::function<bool(Rgba)>& keep, in
     return rim;
 }
 
+std::vector<Vec2> ShownPixels::onScreen(const std::vector<Vec2>& outline) const {
+    const Transform toScreen = sprite_.toWorld() * fromPixels();
+    std::vector<Vec2> points;
+    points.reserve(outline.size());
+    for (const Vec2 corner : outline)
+        points.push_back(toScreen.apply(corner));
+    return points;
+}
+
 Rect ShownPixels::boxOnScreen(const std::vector<Vec2>& outline) const {
     if (outline.empty())
         return {};

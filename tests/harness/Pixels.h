@@ -28,6 +28,8 @@ public:
     /// The rim of the pixels that `keep` accepts, as pixel corners: the first and last kept pixel of each
     /// row and column. Only `top` to `bottom` rows are looked at, all of them when `bottom` is 0.
     std::vector<Vec2> outline(const std::function<bool(Rgba)>& keep, int top = 0, int bottom = 0) const;
+    /// The outline's corners where they are on the screen now.
+    std::vector<Vec2> onScreen(const std::vector<Vec2>& outline) const;
     /// The screen's upright box around an outline as the sprite stands now; empty for an empty one.
     Rect boxOnScreen(const std::vector<Vec2>& outline) const;
 

@@ -1,3 +1,4 @@
+#include "harness/Reading.h"
 #include "harness/ScreenGame.h"
 
 namespace tablebright::test {
@@ -83,6 +84,29 @@ TEST(BottomBar, TheSolutionButtonCostsTenMinutesAndLeavesTheGamePlayable) {
     EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
     game.openMenu();
     EXPECT_TRUE(natives::getPlayMenuOpen());
+}
+
+TEST(BottomBar, TheFifthCaptionKeepsToItsLineWidthInEveryLanguage) {
+    // Its letters are drawn with two units to spare on either side.
+    constexpr float lineWidth = 100, inkMargin = 4;
+    for (const auto& [language, country] : everySpeaker) {
+        SCOPED_TRACE(format("%s-%s", language, country));
+        ScreenGame game({.edition = Edition::Klondike, .language = language, .country = country});
+        const auto expectWithinItsLine = [&](const char* key) {
+            const Label* caption = game.findLabel(localized(key));
+            ASSERT_TRUE(caption) << key;
+            EXPECT_LE(caption->inkBounds().size.width, lineWidth + inkMargin) << caption->text();
+        };
+        expectWithinItsLine("Style");
+        game.chooseFromMenu(game.menu().statisticsButton);
+        game.settle();
+        expectWithinItsLine("Solution");
+        store().set(keys::dailyChallengeRunde, 2);
+        bridge().saveTempDate();
+        game.screen().pushChallengeGame();
+        game.settle();
+        expectWithinItsLine("daily");
+    }
 }
 
 } // namespace

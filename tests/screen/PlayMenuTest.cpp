@@ -1,10 +1,15 @@
 #include "harness/ScreenGame.h"
 
 #include "app/Config.h"
+#include "harness/Paths.h"
 #include "harness/Pixels.h"
+#include "harness/Reading.h"
+#include "harness/SettingsGame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <set>
 
 namespace tablebright::test {
 namespace {
@@ -28,25 +33,85 @@ TEST(PlayMenu, ClosesByCancelByATapBesideItAndByTheBackKey) {
     EXPECT_EQ(game.activity().count("closeApp"), 0);
 }
 
-TEST(PlayMenu, TheTitleOrnamentStandsAboveEveryTitleOnTheScreen) {
-    for (const TestDevice& device : devices::all) {
-        for (const bool easy : {false, true}) {
-            SCOPED_TRACE(format("%s, easy %d", device.name, easy));
-            ScreenGame game({.device = device, .preset = [easy] {
-                                 store().set(keys::GameMode,
-                                             static_cast<int>(easy ? GameMode::Easy : GameMode::FreeCell));
-                             }});
-            game.openMenu();
-            const Label* title = game.findLabel(easy ? "FreeCell Easy" : localized("FirstStartHeadFreecell"));
-            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
-            ASSERT_TRUE(title && ornament);
-            const Rect line = ornament->worldBoundingBox();
-            EXPECT_TRUE(Rect({}, visibleSize()).contains(line.center()));
-            EXPECT_GT(line.center().y, title->worldBoundingBox().center().y);
-            EXPECT_LT(line.minY(), title->worldBoundingBox().maxY()) << "it stays by the title";
-            EXPECT_TRUE(line.contains({visibleSize().width / 2, line.center().y})) << "it spans the middle";
+/// The menu's title in each edition, in the standard mode and in the easy one.
+struct Title {
+    Edition edition;
+    const char* standard;
+    const char* easy;
+    /// The standard title is the text of this key in the device's language.
+    bool translated = false;
+
+    std::string text(bool easyMode) const {
+        return easyMode ? easy : translated ? localized(standard) : standard;
+    }
+};
+
+constexpr Title everyTitle[]{{Edition::FreeCell, "FirstStartHeadFreecell", "FreeCell Easy", true},
+                             {Edition::Klondike, "FirstStartHeadKlondik", "Yukon", true},
+                             {Edition::Spider, "Spider", "Spiderette"},
+                             {Edition::Pyramid, "Pyramid", "Tri-Peaks"}};
+
+/// A store left in the easy mode, or in the standard one, by the game in progress.
+AppSetup inMode(bool easy, AppSetup setup) {
+    return withStored({{"GameMode", easy ? 2 : 1}, {"isSpiderette", easy}, {"LastGameMode", easy}}, setup);
+}
+
+/// The ornament is centred on the title's measured width, which for "FreeCell Easy" lies a point left of
+/// the middle of its letters.
+constexpr float centring = 1.5f;
+
+void expectOrnamentCentredAbove(TestApp& game, const Label& title) {
+    const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+    ASSERT_TRUE(ornament);
+    const Rect letters = worldInkBox(title);
+    const Rect line = ornament->worldBoundingBox();
+    EXPECT_NEAR(line.center().x, letters.center().x, centring);
+    EXPECT_GT(line.center().y, letters.maxY()) << "it stands above the letters";
+    EXPECT_LT(line.minY(), letters.maxY() + 5) << "it stays by them";
+    EXPECT_TRUE(Rect({}, visibleSize()).contains(line.origin) &&
+                Rect({}, visibleSize()).contains({line.maxX(), line.maxY()}));
+}
+
+TEST(PlayMenu, TheTitleOrnamentIsCentredAboveEveryTitle) {
+    const struct {
+        TestDevice device;
+        bool landscape;
+    } screens[]{{devices::phone, false},       {devices::longPhone, false}, {devices::tablet, false},
+                {devices::largeTablet, false}, {devices::tablet, true},     {devices::largeTablet, true}};
+    for (const Title& title : everyTitle) {
+        for (const auto& [device, landscape] : screens) {
+            for (const bool easy : {false, true}) {
+                SCOPED_TRACE(
+                    format("%s, easy %d, %s, landscape %d", title.standard, easy, device.name, landscape));
+                ScreenGame game(
+                    inMode(easy, {.device = device, .landscape = landscape, .edition = title.edition}));
+                game.openMenu();
+                const Label* shown = game.findLabel(title.text(easy));
+                ASSERT_TRUE(shown);
+                expectOrnamentCentredAbove(game, *shown);
+            }
         }
     }
+}
+
+TEST(PlayMenu, TheTitleOrnamentFollowsTheTitleFromOneOpeningToTheNext) {
+    SettingsGame game;
+    const auto openMenuShowing = [&](const std::string& text) {
+        game.press(ScreenGame::bar().playButton);
+        game.wait(0.3f);
+        const Label* title = game.findLabel(text);
+        ASSERT_TRUE(title);
+        expectOrnamentCentredAbove(game, *title);
+    };
+    openMenuShowing(localized("FirstStartHeadFreecell"));
+    game.pressBack();
+    game.wait(0.6f);
+    game.openSettings();
+    game.pressPicture("gameVarianteTwo.webp");
+    game.closeSettings();
+    game.answerDialog(1);
+    game.settle();
+    openMenuShowing("FreeCell Easy");
 }
 
 TEST(PlayMenu, OffersAnUpdateOnlyWhenTheStoreHasOne) {
@@ -65,57 +130,112 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-TEST(PlayMenu, TheUpdateNoticeKeepsClearOfTheTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
+/// Follows the update notice through its whole wobble, and stops at the first moment that shows a fault.
+void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText, bool landscape) {
     const auto seen = [](Rgba pixel) { return pixel.alpha >= 64; };
+    natives::setUpdateAvailable(true);
+    game.openMenu();
+    const Sprite* panel = game.findSprite("playBG.webp");
+    const Label* title = game.findLabel(titleText);
+    const Label* caption = game.findLabel(localized("Update Available!"));
+    const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
+    ASSERT_TRUE(panel && caption);
+    ASSERT_EQ(title != nullptr, ornament != nullptr) << "a phone in landscape shows neither";
+    const Rect panelBox = panel->worldBoundingBox();
+    const ShownPixels tile(game.menu().updateButton.image());
+    const std::vector<Vec2> plate = tile.outline(seen);
+    std::optional<Rect> line, letters;
+    if (ornament) {
+        const ShownPixels rule(*ornament);
+        line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
+        letters = worldInkBox(*title);
+    }
+
+    const MenuItem& notice = game.menu().updateButton;
+    const int failuresBefore = failures();
+    float largestTurn = notice.rotation(), smallestTurn = largestTurn;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const float turnBefore = notice.rotation();
+        game.step();
+        largestTurn = std::max(largestTurn, notice.rotation());
+        smallestTurn = std::min(smallestTurn, notice.rotation());
+        const Rect shown = tile.boxOnScreen(plate);
+        const Rect words = caption->toWorld().apply(caption->inkBounds());
+        SCOPED_TRACE(format("%.2f s in, turned %.1f", frame / 60.0, notice.rotation()));
+        EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
+                    Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
+        EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
+        EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
+        EXPECT_FALSE(letters && std::ranges::any_of(tile.onScreen(plate),
+                                                    [&](Vec2 rim) { return letters->contains(rim); }))
+            << "its plate covers the title's letters";
+        EXPECT_FALSE(letters && words.intersects(*letters)) << "its caption covers the title's letters";
+        if (landscape) {
+            EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
+        } else if (bridge().isIPad()) {
+            // A title that leaves it no room on the panel keeps it close beside the title's end.
+            EXPECT_TRUE(shown.maxX() <= panelBox.maxX() || shown.minX() <= letters->maxX() + 8)
+                << "it stands on the panel";
+        } else {
+            // On a phone the caption's own place ends a few points past the panel; the plate passes
+            // it by no more than its rim, turned.
+            EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+        }
+        if (failures() > failuresBefore)
+            break; // one moment is enough to tell
+        if (notice.rotation() == turnBefore && largestTurn >= 7.9f && smallestTurn <= 0.1f)
+            break; // it is back at rest after a whole wobble
+    }
+    EXPECT_TRUE(failures() > failuresBefore || (largestTurn >= 7.9f && smallestTurn <= 0.1f))
+        << "the whole wobble was seen";
+}
+
+TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanelsEdgeAsItWobbles) {
     for (const TestDevice& device : devices::all) {
         for (const bool landscape : {false, true}) {
-            SCOPED_TRACE(format("%s, landscape %d", device.name, landscape));
-            ScreenGame game({.device = device, .landscape = landscape});
-            natives::setUpdateAvailable(true);
-            game.openMenu();
-            const Sprite* panel = game.findSprite("playBG.webp");
-            const Label* title = game.findLabel(localized("FirstStartHeadFreecell"));
-            const Label* caption = game.findLabel(localized("Update Available!"));
-            const Sprite* ornament = game.findSprite("HeadlineGrafik.webp");
-            ASSERT_TRUE(panel && caption);
-            ASSERT_EQ(title != nullptr, ornament != nullptr) << "a phone in landscape shows neither";
-            const Rect panelBox = panel->worldBoundingBox();
-            const ShownPixels tile(game.menu().updateButton.image());
-            const std::vector<Vec2> plate = tile.outline(seen);
-            std::optional<Rect> line;
-            if (ornament) {
-                const ShownPixels rule(*ornament);
-                line = rule.boxOnScreen(rule.outline(seen, rule.height() / 2 - 1, rule.height() / 2 + 1));
-            }
-
-            const int failuresBefore = failures();
-            float largestTurn = 0;
-            for (int frame = 0; frame < 8 * 60; ++frame) {
-                game.step();
-                largestTurn = std::max(largestTurn, game.menu().updateButton.rotation());
-                const Rect shown = tile.boxOnScreen(plate);
-                SCOPED_TRACE(
-                    format("%.2f s in, turned %.1f", frame / 60.0, game.menu().updateButton.rotation()));
-                EXPECT_TRUE(Rect({}, visibleSize()).contains(shown.origin) &&
-                            Rect({}, visibleSize()).contains({shown.maxX(), shown.maxY()}));
-                EXPECT_FALSE(line && shown.intersects(*line)) << "it crosses the ornament's line";
-                EXPECT_FALSE(title && shown.intersects(title->worldBoundingBox())) << "it covers the title";
-                if (landscape) {
-                    EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
-                } else if (bridge().isIPad()) {
-                    EXPECT_LE(shown.maxX(), panelBox.maxX()) << "it stands on the panel";
-                } else {
-                    // On a phone the caption's own place ends a few points past the panel; the plate passes
-                    // it by no more than its rim, turned.
-                    EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+            for (const Title& title : everyTitle) {
+                for (const bool easy : {false, true}) {
+                    SCOPED_TRACE(format("%s, landscape %d, %s, easy %d", device.name, landscape,
+                                        title.standard, easy));
+                    ScreenGame game(
+                        inMode(easy, {.device = device, .landscape = landscape, .edition = title.edition}));
+                    expectNoticeClearOfTheTitle(game, title.text(easy), landscape);
                 }
-                if (failures() > failuresBefore)
-                    break; // one moment is enough to tell
             }
-            EXPECT_TRUE(failures() > failuresBefore || largestTurn >= 7.9f) << "the whole wobble was seen";
         }
     }
 }
+
+class UprightDevice : public testing::TestWithParam<TestDevice> {};
+
+/// The titles that are translated, and the longest one, with the notice's caption in every language.
+TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
+    const struct {
+        const Title& title;
+        bool easy;
+    } titles[]{{everyTitle[0], false}, {everyTitle[0], true}, {everyTitle[1], false}};
+    std::set<std::string> languageFiles;
+    for (const auto& [language, country] : everySpeaker) {
+        for (const auto& [title, easy] : titles) {
+            SCOPED_TRACE(format("%s-%s, %s, easy %d", language, country, title.standard, easy));
+            ScreenGame game(inMode(
+                easy,
+                {.device = GetParam(), .edition = title.edition, .language = language, .country = country}));
+            languageFiles.insert(localization().fileName());
+            expectNoticeClearOfTheTitle(game, title.text(easy), false);
+        }
+    }
+    std::set<std::string> shipped;
+    for (const auto& file : std::filesystem::directory_iterator(projectPath("resources/languages")))
+        shipped.insert(file.path().filename().string());
+    EXPECT_EQ(languageFiles, shipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayMenu, UprightDevice, testing::ValuesIn(devices::all), [](const auto& device) {
+    std::string name = device.param.name;
+    std::erase(name, '-');
+    return name;
+});
 
 TEST(BackKey, ClosesOneLayerEveryHalfSecondAndLastTheApp) {
     ScreenGame game;

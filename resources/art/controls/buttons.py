@@ -47,7 +47,9 @@ def round_button(ctx, w, h, tone, icon=None, share=0.52):
 
 def update_tile(ctx, w, h, above):
     """Hangs from `above` points over its middle, so that on a phone held upright it stays under the line of
-    the menu title's ornament; it is no wider than its caption, which stands 7 to 37 below its middle."""
+    the menu title's ornament; it is no wider than its caption, which stands 7 to 37 below its middle. The
+    menu moves it clear of a long title by how far it reaches to the left as it wobbles, which its width and
+    its depth below the middle decide."""
     top = h / 2 - above
     with placed(ctx, 0, top):
         button(ctx, w, h - top, BLUE)
@@ -114,7 +116,7 @@ def jobs():
         picture("ButtonBackgroundGreenStyle", 180, 122, button, GREEN, 42),
         picture("ButtonBackgroundGreenChal", 52, 52, round_button, GREEN),
         picture("eventButton", 72, 76, button, BLUE),
-        picture("updateButton", 60, 86, update_tile, 16),
+        picture("updateButton", 58, 86, update_tile, 16),
         picture("ButtonDeleteNO", 48, 42, icon_button, GREY, icons.cross),
         picture("ButtonDeleteOK", 48, 42, icon_button, RED, icons.check),
         picture("ButtonCloseX", 44, 44, round_button, RED, icons.cross),

@@ -17,6 +17,8 @@ struct TextStyle {
     float size = 12;
     /// A width of 0 never wraps; a height of 0 grows with the text.
     Size box{};
+    /// Lines wrap here where it is narrower than the box, and stand in the box as `align` says; 0 for none.
+    float maxLineWidth = 0;
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     /// Makes the font smaller until the text fits the box.

@@ -57,11 +57,18 @@ Owned<PangoFontDescription> describeFont(std::string_view path, std::string_view
     return font;
 }
 
+/// 0 where the lines never wrap.
+float wrapWidth(const TextStyle& style) {
+    if (style.maxLineWidth <= 0)
+        return style.box.width;
+    return style.box.width > 0 ? std::min(style.box.width, style.maxLineWidth) : style.maxLineWidth;
+}
+
 class Paragraph {
 public:
     Paragraph(const std::string& text, const TextStyle& style, const std::string& language)
         : layout_(pango_layout_new(sharedContext()), g_object_unref),
-          font_(describeFont(style.font, language)), box_(style.box) {
+          font_(describeFont(style.font, language)), box_{wrapWidth(style), style.box.height} {
         pango_context_set_language(sharedContext(), pango_language_from_string(language.c_str()));
         const std::unique_ptr<char, void (*)(void*)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
         pango_layout_set_text(layout(), valid.get(), -1);
@@ -81,6 +88,18 @@ public:
         int width = 0;
         pango_layout_get_size(layout(), &width, nullptr);
         return {toPoints(width), fontSize_ * lineSpacing * static_cast<float>(lineCount())};
+    }
+
+    /// How far right of a block of this width's left edge the lines wrap from. A block without a box is as
+    /// wide as its lines and starts where they do.
+    float indent(float blockWidth, bool boxed) const {
+        if (box_.width <= 0)
+            return 0;
+        if (boxed)
+            return side_ * (blockWidth - box_.width);
+        PangoRectangle logical{};
+        pango_layout_get_extents(layout(), nullptr, &logical);
+        return -toPoints(logical.x);
     }
 
     /// In pixels, from the paragraph's top left corner.
@@ -132,10 +151,14 @@ private:
             pango_layout_set_alignment(layout(), PANGO_ALIGN_CENTER);
         else
             pango_layout_set_alignment(layout(), atLineStart ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT);
+        side_ = align == Align::Center ? 0.5f : atLineStart == rightToLeft ? 1.0f : 0.0f;
     }
 
     std::shared_ptr<PangoLayout> layout_;
     Owned<PangoFontDescription> font_;
+    /// Where the lines stand in the wrapping width, as a share of the room they leave: 0 left, 1 right.
+    float side_ = 0;
+    /// Its width is where the lines wrap.
     Size box_;
     float fontSize_ = 0;
 };
@@ -182,7 +205,8 @@ TextBlock makeBlock(const std::string& text, const TextStyle& style, const std::
                               std::min(ink.height + 2 * paddingPixels, maxTextureSize)};
     const Size pixels{area.width, area.height};
     const float top = block.size.height - topInset(style.verticalAlign, block.size.height - taken.height);
-    block.ink = {Vec2{0, top} + Vec2{area.x, -area.y - area.height} / pixelsPerPoint,
+    block.ink = {Vec2{paragraph.indent(block.size.width, style.box.width > 0), top} +
+                     Vec2{area.x, -area.y - area.height} / pixelsPerPoint,
                  pixels / pixelsPerPoint};
     block.texture = std::make_shared<Texture>(
         pixels, [layout = paragraph.share(), area] { return rasterize(layout.get(), area); });
@@ -196,8 +220,8 @@ std::shared_ptr<const TextBlock> Typesetter::set(const std::string& text, const 
         std::erase_if(blocks_, [](const auto& entry) { return entry.second.expired(); });
         sweepAt_ = blocks_.size() + 64;
     }
-    auto& entry = blocks_[format("%s|%.2f|%.2f|%.2f|%d%d%d|%s", style.font, style.size, style.box.width,
-                                 style.box.height, static_cast<int>(style.align),
+    auto& entry = blocks_[format("%s|%.2f|%.2f|%.2f|%.2f|%d%d%d|%s", style.font, style.size, style.box.width,
+                                 style.box.height, style.maxLineWidth, static_cast<int>(style.align),
                                  static_cast<int>(style.verticalAlign), style.shrink, text)];
     auto block = entry.lock();
     if (!block)

@@ -40,6 +40,11 @@ void Label::setBox(Size box) {
     block_.reset();
 }
 
+void Label::setMaxLineWidth(float width) {
+    style_.maxLineWidth = width;
+    block_.reset();
+}
+
 void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
     style_.align = align;
     style_.verticalAlign = verticalAlign;

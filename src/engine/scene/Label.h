@@ -23,6 +23,8 @@ public:
     float fittedFontSize() const;
     /// Unlike the box given at creation, this one is seen exactly as large as given.
     virtual void setBox(Size box);
+    /// Measured as the label's width is, twice what is seen.
+    virtual void setMaxLineWidth(float width);
     virtual void setAlignment(Align align, VerticalAlign verticalAlign);
     virtual void setShrinkToFit(bool shrink);
 

@@ -74,6 +74,7 @@ BottomBar::BottomBar(MenuController& screen)
     fifthButton.setScale(roundButtonScale(layout_));
     barToggleButton.setScale(1 / layout_.barItemScale());
     barToggleButton.setPosition(width() / 2, layout_.longPhone || layout_.largeTablet ? 113 : 93);
+    fifthLabel_.setMaxLineWidth(100);
     setUndoLit(false);
     if (store().get(keys::stylePopupOpened))
         clearStyleDot();

@@ -8,6 +8,8 @@
 #include "ui/Fonts.h"
 #include "ui/ShadowLabel.h"
 
+#include <algorithm>
+
 namespace tablebright {
 
 namespace {
@@ -29,6 +31,11 @@ PlayMenuButton& addButton(Menu& menu, const Look& look, MenuController& screen,
                           void (MenuController::*handler)()) {
     return menu.add<PlayMenuButton>({}, look, [&screen, handler] { (screen.*handler)(); });
 }
+
+/// How far left of its middle the update notice reaches as it wobbles, in its own points: its plate hangs 42
+/// below the middle and 27.5 to either side, so turned by 8 degrees it reaches 33; the last point keeps the
+/// title's letters in the clear.
+constexpr float noticeReach = 34;
 
 std::string gameName(bool easy) {
     const auto edition = storedEdition();
@@ -93,7 +100,8 @@ void PlayMenu::showTitle() {
     if (isKlondikeOrFreeCell(storedEdition()))
         store().set(keys::LastGameMode, store().get(keys::TmpGameMode) == 2);
     playMenuTitle_.setText(gameName(store().get(keys::LastGameMode)));
-    headlineGraphic_.setPosition(parent()->width() / 2, 76);
+    // The middle of this title's own width: the bar's middle is that only for a title as wide as the bar.
+    headlineGraphic_.setPosition(playMenuTitle_.width() / 2, 76);
     playMenuTitle_.stopAllActions();
     MenuController::startButtonEffect(playMenuTitle_);
 }
@@ -128,7 +136,15 @@ void PlayMenu::place() {
 
     eventTile.place(ladder);
     updateButton.setScale(0.85f * ladder.itemScale());
-    updateButton.setPosition(ladder.updateNotice());
+    updateButton.setPosition(besideTheTitle(ladder.updateNotice()));
+}
+
+Vec2 PlayMenu::besideTheTitle(Vec2 place) const {
+    if (!playMenuTitle_.isVisible())
+        return place;
+    // Where a long title ends under the notice, the notice's own caption would cover its last letters.
+    const float titleEnd = playMenuTitle_.width() * playMenuTitle_.scaleX() / 2;
+    return {std::max(place.x, titleEnd + noticeReach * updateButton.scaleX()), place.y};
 }
 
 } // namespace tablebright

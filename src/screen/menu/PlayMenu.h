@@ -41,6 +41,8 @@ private:
     void refreshWinnableItem();
     void fadeItemsIn();
     void showTitle();
+    /// Moves the notice right of its place as far as the title needs.
+    Vec2 besideTheTitle(Vec2 place) const;
 
     const ScreenLayout& layout_;
     Label& playMenuTitle_;
