@@ -208,21 +208,20 @@ TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanels
 
 class UprightDevice : public testing::TestWithParam<TestDevice> {};
 
-/// The titles that are translated, and the longest one, with the notice's caption in every language.
+/// Every title, some of them translated, with the notice's caption in every language.
 TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
-    const struct {
-        const Title& title;
-        bool easy;
-    } titles[]{{everyTitle[0], false}, {everyTitle[0], true}, {everyTitle[1], false}};
     std::set<std::string> languageFiles;
     for (const auto& [language, country] : everySpeaker) {
-        for (const auto& [title, easy] : titles) {
-            SCOPED_TRACE(format("%s-%s, %s, easy %d", language, country, title.standard, easy));
-            ScreenGame game(inMode(
-                easy,
-                {.device = GetParam(), .edition = title.edition, .language = language, .country = country}));
-            languageFiles.insert(localization().fileName());
-            expectNoticeClearOfTheTitle(game, title.text(easy), false);
+        for (const Title& title : everyTitle) {
+            for (const bool easy : {false, true}) {
+                SCOPED_TRACE(format("%s-%s, %s, easy %d", language, country, title.standard, easy));
+                ScreenGame game(inMode(easy, {.device = GetParam(),
+                                              .edition = title.edition,
+                                              .language = language,
+                                              .country = country}));
+                languageFiles.insert(localization().fileName());
+                expectNoticeClearOfTheTitle(game, title.text(easy), false);
+            }
         }
     }
     std::set<std::string> shipped;
