@@ -36,12 +36,6 @@ public:
     void swipe(float distance) { drag(window().center(), window().center() + Vec2{distance, 0}); }
 };
 
-/// A language and a country for each language the game is written in, regional variants aside.
-constexpr struct {
-    const char *language, *country;
-} everyLanguage[]{{"ar", "EG"}, {"de", "DE"}, {"en", "US"}, {"es", "ES"}, {"fi", "FI"},
-                  {"fi", "PH"}, {"he", "IL"}, {"pt", "PT"}, {"zh", "CN"}, {"zh", "TW"}};
-
 enum class Group { Foundations, FreeCells, Unknown };
 
 std::ostream& operator<<(std::ostream& out, Group group) {
@@ -177,7 +171,7 @@ TEST(Consent, ArrowsAndSwipesTurnTheIntroductionOfEachEdition) {
 }
 
 TEST(Consent, TheSecondPageNamesItsTwoGroupsApartInEveryLanguage) {
-    for (const auto& [language, country] : everyLanguage) {
+    for (const auto& [language, country] : everySpeaker) {
         SCOPED_TRACE(format("%s-%s", language, country));
         FirstStart app({.language = language, .country = country});
         app.pressKey("OK");
@@ -212,7 +206,7 @@ TEST(Consent, TheSecondPictureShowsTheTopRowInTheTablesOrderWithEachCaptionOverT
         {Edition::Pyramid, topRow, {{"FoundationSpider", Group::FreeCells}}},
     };
     for (const auto& [edition, shown, captions] : cases) {
-        for (const auto& [language, country] : everyLanguage) {
+        for (const auto& [language, country] : everySpeaker) {
             SCOPED_TRACE(format("%s, %s-%s", config::of(edition).title, language, country));
             FirstStart app({.edition = edition, .language = language, .country = country});
             app.pressKey("OK");
