@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Application.h"
+#include "engine/actions/Background.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Pictures.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
     AudioPlayer audio;
     Pictures pictures;
     Typesetter typesetter;
+    BackgroundWork backgroundWork;
     Director director;
     DrawList drawList;
 };
@@ -99,6 +101,10 @@ const DrawList& Engine::draw() {
 
 Director& director() {
     return services->director;
+}
+
+BackgroundWork& backgroundWork() {
+    return services->backgroundWork;
 }
 
 SettingsStore& store() {

@@ -72,9 +72,11 @@ void MenuController::bookWin(int cardsToLand) {
 
 void MenuController::closeRecords() {
     store().set(keys::totalLooseInRow, 0);
-    if (!solutionRunning)
+    // The solution's moves would be a record the player did not earn.
+    if (!solutionRunning) {
         extendWinStreak();
-    recordFewestMoves(bookedWin ? bookedWin->moves : moves);
+        recordFewestMoves(bookedWin ? bookedWin->moves : moves);
+    }
     advanceEvent(*this);
 }
 
@@ -142,6 +144,8 @@ void MenuController::gewonnenNew() {
     store().set(keys::startAnewGameAfterSetting, false);
 
     collapseBar();
+    if (solutionRunning)
+        endSolutionPlayback();
     wonPanelOpen = true;
     wonPanel.remove();
     wonPanel = add<WonPanel>({.z = 10}, *this, bestResult({*this, storedEdition()}));

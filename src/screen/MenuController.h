@@ -82,6 +82,11 @@ public:
     void pushHint();
     /// The fifth button: the calendar, the solution or the style picker, by the kind of game.
     void pushWinableGameVideo();
+    /// The table plays the game's solution: the bar goes, with all that would bring it back, and so do the
+    /// counters, which are no longer the player's. Also for a playback that goes on after a restart.
+    void showSolutionPlayback();
+    /// The bar's toggle and the counters come back, with the won panel or when no solution was found.
+    void endSolutionPlayback();
     void pushLock();
     /// Shows the caption that names a new game, when one is due.
     void addDailyTime();

@@ -9,6 +9,7 @@
 #include "table/Hints.h"
 #include "table/MoveAnimation.h"
 #include "table/SavedGame.h"
+#include "table/SolutionPlayback.h"
 #include "table/ShadowParallax.h"
 #include "table/SuitBurst.h"
 #include "table/TableSounds.h"
@@ -68,12 +69,18 @@ GameEngine::GameEngine()
         store().set(keys::SettingSuits, std::exchange(variant_.freeCellCount, maxFreeCells));
 
     buildTable();
-    if (found == SavedGame::Found::Game)
+    if (found == SavedGame::Found::Game) {
         resumeDeck();
-    else if (fixedDeal)
+        // The app was closed while the solution played: it plays on.
+        if (SavedGame::solutionShown()) {
+            gameScreen().showSolutionPlayback();
+            startGameBot();
+        }
+    } else if (fixedDeal) {
         beginDeal(*fixedDeal, DealOrigin::Library);
-    else
+    } else {
         beginDeal(shuffledDeal(variant_.gameMode, randomInt), DealOrigin::Shuffle);
+    }
 }
 
 GameEngine::~GameEngine() = default;

@@ -12,6 +12,7 @@ class Hints;
 class MoveAnimation;
 class SavedGame;
 class ShadowParallax;
+struct SolutionPlayback;
 class TableTop;
 class WinAnimation;
 
@@ -78,8 +79,14 @@ public:
     void pushActivateStatusBar(bool /*shown*/) {}
     void pushHearts() {}
 
-    /// There is no solver, so the playback of a solution is empty.
-    void startGameBot() {}
+    // The solution of a winnable deal (GameEngineSolution.cpp)
+
+    /// Plays the deal's line to its win: from the position on the table, or else from the latest position
+    /// of the game's history that has one, after going back there as undo does. Cards do not answer touches
+    /// meanwhile.
+    void startGameBot();
+    /// From the tap to the last move of the line, before the cards go home by themselves.
+    bool playingSolution() const { return solution_ != nullptr; }
 
     /// The cards of a new game are still flying to their columns.
     bool dealing = false;
@@ -104,6 +111,8 @@ private:
     /// Moves a tapped run to the first place that takes it, or shakes it.
     void calculateCardPosibility(Spot from);
     void executeMove(Move move);
+    /// Back to the position before the last move, with the undo's flight and points.
+    void stepBack();
     void endFirstHint();
     void startIdleTimer();
     void stopIdleTimer();
@@ -118,6 +127,11 @@ private:
     void recordWin(int cardsToLand) const;
     void startWinAnimation();
 
+    void searchSolution();
+    void playSolutionStep();
+    /// No line was found: the player has the table back, though the game stays one whose solution was shown.
+    void giveUpSolution();
+
     Variant variant_;
     TableOptions options_;
     std::unique_ptr<TableTop> top_;
@@ -127,6 +141,7 @@ private:
     std::unique_ptr<Hints> hints_;
     std::unique_ptr<ShadowParallax> parallax_;
     Ref<WinAnimation> winAnimation_;
+    std::unique_ptr<SolutionPlayback> solution_;
 
     PointsMode pointsMode_ = PointsMode::Standard;
     bool inputReady_ = false;

@@ -108,16 +108,19 @@ void GameEngine::recordWin(int cardsToLand) const {
     gameScreen().bookWin(cardsToLand);
     const bool easy = variant_.gameMode == GameMode::Easy;
     gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);
-    if (pointsMode_ == PointsMode::Vegas)
-        for (const Key<int> best : {keys::AllVegas, keys::OneVegas})
-            store().raise(best, gameScreen().getPoints());
-    if (!undoUsed_)
-        store().add(keys::fiveWinsUndo);
-    if (!hints_->hintUsed)
-        store().add(keys::tenWinsHints);
-    // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
-    if (store().get(keys::dailyChallengeRunde) != rounds::none)
-        gameScreen().calculateTotalTrophies();
+    // A win that the solution played earns the player no record, and crowns no day.
+    if (!gameScreen().solutionRunning) {
+        if (pointsMode_ == PointsMode::Vegas)
+            for (const Key<int> best : {keys::AllVegas, keys::OneVegas})
+                store().raise(best, gameScreen().getPoints());
+        if (!undoUsed_)
+            store().add(keys::fiveWinsUndo);
+        if (!hints_->hintUsed)
+            store().add(keys::tenWinsHints);
+        // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
+        if (store().get(keys::dailyChallengeRunde) != rounds::none)
+            gameScreen().calculateTotalTrophies();
+    }
     gameScreen().closeRecords();
 }
 

@@ -65,12 +65,15 @@ void GameEngine::touchEnded(const Touch& touch) {
 }
 
 void GameEngine::pushUndoFunc() {
-    if (endAnimation_)
+    if (endAnimation_ || playingSolution())
         return;
     undoUsed_ = true;
     interruptPlay();
-    if (getUndoState() == 0)
-        return;
+    if (getUndoState() != 0)
+        stepBack();
+}
+
+void GameEngine::stepBack() {
     const bool scored = savedGame_->current().front().pointsChange != 0;
     savedGame_->undo();
     moveAnimation_->undo(top_->arrange(toBoard(savedGame_->current(), variant_.freeCellCount).value()));
@@ -146,7 +149,8 @@ void GameEngine::executeMove(Move move) {
         record.pointsChange = static_cast<std::int16_t>(-points);
     }
     savedGame_->addMove(snapshot);
-    calculateWin(options_.autoCompleteEnabled, false);
+    // A solution is played to the end without asking.
+    calculateWin(options_.autoCompleteEnabled || playingSolution(), playingSolution());
 }
 
 void GameEngine::endFirstHint() {
@@ -156,6 +160,9 @@ void GameEngine::endFirstHint() {
 }
 
 void GameEngine::startIdleTimer() {
+    // No hint interrupts a solution.
+    if (playingSolution())
+        return;
     schedule(idleTimer, 1.0f, [this] {
         if (!gameScreen().getSpielGestoppt())
             hints_->updateTimer();

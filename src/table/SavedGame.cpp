@@ -15,7 +15,7 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     const auto index = store().values().find(keys::UndoCounter.name);
     if (index == store().values().end() || !std::holds_alternative<int>(index->second))
         return Found::Damaged;
-    if (!markerIsSound())
+    if (!markerIsSound(keys::wonGameCounted) || !markerIsSound(keys::solutionShown))
         return Found::Damaged;
     auto history = History::decode(blob, std::get<int>(index->second), freeCellCount);
     if (!history)
@@ -25,17 +25,14 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     return Found::Game;
 }
 
-bool SavedGame::markerIsSound() {
-    // The marker is written with the position; as anything but 0 or 1 it leaves unknown whether the game's
-    // win is counted, and either guess could count that win twice or never. A store from before the marker
-    // lacks its row.
-    if (store().holdsUnreadable(keys::wonGameCounted.name))
+bool SavedGame::markerIsSound(const engine::Key<bool>& marker) {
+    if (store().holdsUnreadable(marker.name))
         return false;
-    const auto counted = store().values().find(keys::wonGameCounted.name);
-    if (counted == store().values().end())
+    const auto row = store().values().find(marker.name);
+    if (row == store().values().end())
         return true;
-    const int* marker = std::get_if<int>(&counted->second);
-    return marker && (*marker == 0 || *marker == 1);
+    const int* value = std::get_if<int>(&row->second);
+    return value && (*value == 0 || *value == 1);
 }
 
 void SavedGame::discard() {
@@ -50,6 +47,14 @@ bool SavedGame::winCounted() {
     return store().get(keys::wonGameCounted);
 }
 
+void SavedGame::markSolutionShown() {
+    store().set(keys::solutionShown, true);
+}
+
+bool SavedGame::solutionShown() {
+    return store().get(keys::solutionShown);
+}
+
 bool SavedGame::holdsCountedWin() {
     return winCounted() && !store().get(keys::KartenArray).empty();
 }
@@ -57,6 +62,7 @@ bool SavedGame::holdsCountedWin() {
 void SavedGame::begin(const Deal& deal, const Snapshot& dealt) {
     deal_ = deal;
     store().set(keys::wonGameCounted, false);
+    store().set(keys::solutionShown, false);
     history_.restart(dealt);
     store().set(keys::dealOrder, toText(deal));
     // No flush: the deal must reach the disk together with the statistics that count it, as the frame ends.
@@ -72,6 +78,17 @@ void SavedGame::addMove(const Snapshot& after) {
 void SavedGame::undo() {
     history_.stepBack();
     store().set(keys::UndoCounter, snapshotIndex());
+}
+
+std::vector<Board> SavedGame::positions(int freeCellCount) const {
+    std::vector<Board> boards;
+    for (int index = 0; index <= snapshotIndex(); ++index) {
+        auto board = toBoard(history_.at(index), freeCellCount);
+        if (!board)
+            return {};
+        boards.push_back(std::move(*board));
+    }
+    return boards;
 }
 
 void SavedGame::saveCards() const {

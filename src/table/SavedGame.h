@@ -1,6 +1,7 @@
 // The game's deal and history, kept in the store after every change.
 #pragma once
 
+#include "engine/storage/Key.h"
 #include "table/rules/History.h"
 
 namespace tablebright {
@@ -19,10 +20,16 @@ public:
     static bool winCounted();
     /// A game is stored whose win is counted: the app was closed during its celebration.
     static bool holdsCountedWin();
+    /// The player asked for the game's solution: its win is never theirs, even after a restart. Every new
+    /// history forgets this too.
+    static void markSolutionShown();
+    static bool solutionShown();
 
     const Deal& deal() const { return deal_; }
     const Snapshot& current() const { return history_.current(); }
     int snapshotIndex() const { return history_.snapshotIndex(); }
+    /// The positions from the oldest to the current one.
+    std::vector<Board> positions(int freeCellCount) const;
 
     void begin(const Deal& deal, const Snapshot& dealt);
     void addMove(const Snapshot& after);
@@ -30,7 +37,9 @@ public:
     void undo();
 
 private:
-    static bool markerIsSound();
+    /// A marker is written with the position. As anything but 0 or 1 it leaves unknown what the game's win
+    /// counts, and either guess could book a win wrongly. A store from before the marker lacks its row.
+    static bool markerIsSound(const engine::Key<bool>& marker);
     void saveCards() const;
 
     Deal deal_;

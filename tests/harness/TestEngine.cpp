@@ -1,6 +1,7 @@
 #include "harness/TestEngine.h"
 
 #include "engine/platform/GlSurface.h"
+#include "engine/actions/Background.h"
 #include "harness/Paths.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,8 @@ Scene& TestEngine::scene() {
 void TestEngine::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         ++framesSinceClockStart_;
+        // The work of a frame is done before the next, however fast the frames go here.
+        backgroundWork().waitUntilIdle();
         engine_->step();
     }
 }

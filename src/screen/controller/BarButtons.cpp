@@ -6,30 +6,21 @@
 #include "screen/hud/BottomBar.h"
 #include "screen/hud/PlayButton.h"
 #include "screen/hud/QuickUndoButton.h"
+#include "screen/hud/TopLabels.h"
 #include "table/GameEngine.h"
+#include "table/SavedGame.h"
 #include "ui/Sounds.h"
 
 namespace tablebright {
-
-namespace {
-
-void playSolution(MenuController& screen) {
-    constexpr int penaltySeconds = 600;
-    ui::playClick();
-    screen.addSeconds(penaltySeconds);
-    // This table's playback is over as soon as it has begun, so the bar and the labels stay.
-    screen.solutionRunning = true;
-    screen.gameEngine->startGameBot();
-    screen.solutionRunning = false;
-}
-
-} // namespace
 
 bool MenuController::barShown() const {
     return bottomBar.shown();
 }
 
 void MenuController::pushHide(bool fromTap) {
+    // Nothing brings the bar back while a solution plays.
+    if (!barShown() && !bottomBar.toggleOffered())
+        return;
     rotateHint_.remove();
     bottomBar.secondRow.lightUp();
     const bool heldShown = fromTap && bottomBar.secondRow.locked();
@@ -86,11 +77,30 @@ void MenuController::pushWinableGameVideo() {
     if (dailyChallengeActive && !eventGameActive) {
         pushChallenge();
     } else if (winnableGameActive && !eventGameActive) {
-        playSolution(*this);
+        constexpr int penaltySeconds = 600;
+        ui::playClick();
+        addSeconds(penaltySeconds);
+        // With the marker, in the same frame: no restart may lose the penalty or hand the win to the player.
+        store().set(keys::lastTime, gameSeconds);
+        SavedGame::markSolutionShown();
+        showSolutionPlayback();
+        gameEngine->startGameBot();
     } else {
         bottomBar.clearStyleDot();
         pushStyle(StyleTab::Current);
     }
+}
+
+void MenuController::showSolutionPlayback() {
+    solutionRunning = true;
+    collapseBar();
+    bottomBar.setToggleOffered(false);
+    topLabels.setHiddenForSolution(true);
+}
+
+void MenuController::endSolutionPlayback() {
+    bottomBar.setToggleOffered(true);
+    topLabels.setHiddenForSolution(false);
 }
 
 void MenuController::pushLock() {

@@ -92,6 +92,9 @@ bool MenuController::prepareDeal() {
         return false;
     }
     releaseNewGameGuard();
+    // The next game is the player's own again.
+    solutionRunning = false;
+    endSolutionPlayback();
     autoOfferArmed = true;
     autoCompleteRunning = false;
     clockWaitsForMove = true;

@@ -18,7 +18,7 @@ namespace {
 bool quickUndoWanted(const MenuController& screen) {
     const GameEngine& table = *screen.gameEngine;
     if (screen.barShown() || screen.tableCovered() || screen.wonPanelOpen || screen.autoCompleteRunning ||
-        table.getEndAnimation())
+        screen.solutionRunning || table.getEndAnimation())
         return false;
     // On a phone FreeCell's columns need the corner, so there it appears only as the Auto button.
     const bool asUndo =

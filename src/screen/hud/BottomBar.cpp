@@ -109,7 +109,13 @@ void BottomBar::showMainRow(bool visible) {
     for (MenuItem* button : {&settingsButton, &fifthButton, &hintButton, &undoButton})
         button->setVisible(visible);
     playButton.setVisible(visible);
-    grip_.setVisible(!visible);
+    grip_.setVisible(!visible && toggleOffered_);
+}
+
+void BottomBar::setToggleOffered(bool offered) {
+    toggleOffered_ = offered;
+    barToggleButton.setEnabled(offered);
+    grip_.setVisible(!shown_ && offered);
 }
 
 void BottomBar::place() {

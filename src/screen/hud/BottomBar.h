@@ -22,6 +22,9 @@ public:
     void toggle();
     /// Ends a slide in progress.
     void place();
+    /// While a solution plays, the collapsed bar shows nothing that would bring it back.
+    void setToggleOffered(bool offered);
+    bool toggleOffered() const { return toggleOffered_; }
 
     /// The hint and the fifth button; disabled ones are dimmed.
     void setGameButtonsEnabled(bool enabled);
@@ -57,6 +60,7 @@ private:
     Sprite& grip_;
     FifthButtonMode fifthButtonMode_ = FifthButtonMode::Style;
     bool shown_ = true;
+    bool toggleOffered_ = true;
 };
 
 } // namespace tablebright

@@ -44,12 +44,16 @@ void TopLabels::showPoints(int points) {
 
 void TopLabels::setTimeAndMovesShown(bool shown) {
     for (Label* label : {&timeLabel, &movesLabel, &movesValueLabel})
-        label->setVisible(shown);
+        label->setVisible(shown && !hiddenForSolution_);
+}
+
+void TopLabels::setHiddenForSolution(bool hidden) {
+    hiddenForSolution_ = hidden;
+    showByOptions();
 }
 
 void TopLabels::place(const ScreenLayout& layout) {
     const bool withTimeAndMoves = store().get(keys::SettingPointsEnabled);
-    const bool withScore = store().get(keys::SettingPointsRealEnabled);
 
     timeLabel.setPosition(layout.timePosition());
     movesLabel.setPosition(layout.movesPosition());
@@ -61,9 +65,17 @@ void TopLabels::place(const ScreenLayout& layout) {
     for (Node* label : children())
         label->setColor(layout.statusBarShown && !layout.longPhone ? besideStatusBar : ui::lightText);
 
+    showByOptions();
+}
+
+void TopLabels::showByOptions() {
+    const bool withTimeAndMoves = store().get(keys::SettingPointsEnabled);
+    const bool withScore = store().get(keys::SettingPointsRealEnabled);
+    setTimeAndMovesShown(withTimeAndMoves);
+    pointsValueLabel.setVisible(!hiddenForSolution_);
     // The band hangs on the score label, which therefore stays, transparent, for the other two.
     pointsLabel.setOpacity(withScore ? 255 : 0);
-    pointsLabel.setVisible(withScore || withTimeAndMoves);
+    pointsLabel.setVisible((withScore || withTimeAndMoves) && !hiddenForSolution_);
 }
 
 } // namespace tablebright

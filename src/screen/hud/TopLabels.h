@@ -14,6 +14,8 @@ public:
     void showMoves(int moves);
     void showPoints(int points);
     void setTimeAndMovesShown(bool shown);
+    /// While a solution plays, no counter shows: the moves and time are the playback's, not the player's.
+    void setHiddenForSolution(bool hidden);
     void place(const ScreenLayout& layout);
 
     Label& pointsLabel;
@@ -24,7 +26,10 @@ public:
     Label& movesValueLabel;
 
 private:
+    void showByOptions();
+
     ColorLayer& topBand_;
+    bool hiddenForSolution_ = false;
 };
 
 } // namespace tablebright

@@ -54,6 +54,8 @@ public:
     /// 0 at the oldest position, where there is nothing to undo.
     int snapshotIndex() const { return snapshotIndex_; }
     const Snapshot& current() const { return snapshots_[snapshotIndex_]; }
+    /// Up to the current one.
+    const Snapshot& at(int index) const { return snapshots_[index]; }
     /// The cards of the oldest position, row by row: the deal, unless it has been dropped.
     Deal oldestAsDeal() const;
 

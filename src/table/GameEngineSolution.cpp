@@ -1,0 +1,95 @@
+// The solution of a winnable deal, played on the table.
+#include "table/GameEngine.h"
+
+#include "table/GameScreen.h"
+#include "table/SavedGame.h"
+#include "table/SolutionPlayback.h"
+#include "table/TableMessage.h"
+#include "table/TableTop.h"
+#include "table/rules/Rules.h"
+
+#include <algorithm>
+
+namespace tablebright {
+namespace {
+
+constexpr std::string_view solutionTimer = "solutionTimer";
+
+} // namespace
+
+void GameEngine::startGameBot() {
+    if (playingSolution() || endAnimation_)
+        return;
+    interruptPlay();
+    stopIdleTimer();
+    inputReady_ = false;
+    solution_ = std::make_unique<SolutionPlayback>();
+    // Nothing is blocked any more: the cards go home by themselves, as they would for the player.
+    if (!anyBlocked(board())) {
+        solution_.reset();
+        calculateWin(true, true);
+        return;
+    }
+    searchSolution();
+}
+
+void GameEngine::searchSolution() {
+    auto positions = savedGame_->positions(variant_.freeCellCount);
+    const int current = static_cast<int>(positions.size()) - 1;
+    solution_->search = std::make_unique<BackgroundTask>(
+        std::function<std::optional<FoundLine>(std::stop_token)>(
+            [positions = std::move(positions)](std::stop_token stop) {
+                return findLatestLine(positions, {}, std::move(stop));
+            }),
+        std::function<void(std::optional<FoundLine>)>([this, current](std::optional<FoundLine> found) {
+            if (!found) {
+                giveUpSolution();
+                return;
+            }
+            solution_->search.reset();
+            solution_->stepsBack = current - found->position;
+            solution_->line = std::move(found->line);
+            solution_->next = 0;
+            playSolutionStep();
+        }));
+}
+
+void GameEngine::playSolutionStep() {
+    unschedule(solutionTimer);
+    // A flight of the last step is still on its way.
+    if (std::ranges::any_of(cards(), &Card::animating)) {
+        schedule(solutionTimer, frameSeconds, [this] { playSolutionStep(); });
+        return;
+    }
+    SolutionPlayback& playback = *solution_;
+    float pause = SolutionPlayback::moveSeconds;
+    if (playback.stepsBack > 0) {
+        --playback.stepsBack;
+        stepBack();
+        pause = SolutionPlayback::stepBackSeconds;
+    } else if (playback.next < playback.line.size() && isLegal(board(), playback.line[playback.next])) {
+        executeMove(playback.line[playback.next++]);
+    } else {
+        // The table is not where the line expects it; look again from here.
+        searchSolution();
+        return;
+    }
+    if (!anyBlocked(board())) {
+        // The cards that are left go home by themselves, and the win follows as for any game.
+        solution_.reset();
+        calculateWin(true, true);
+        return;
+    }
+    schedule(solutionTimer, pause, [this] { playSolutionStep(); });
+}
+
+void GameEngine::giveUpSolution() {
+    unschedule(solutionTimer);
+    solution_.reset();
+    showTableMessage(*top_, TableMessage::NoMoves);
+    gameScreen().endSolutionPlayback();
+    inputReady_ = true;
+    startIdleTimer();
+}
+
+} // namespace tablebright
