@@ -115,11 +115,6 @@ void recordFewestMoves(int moves) {
 Result bestResult(const WonGame& won) {
     const RunningGame& game = won.game;
     const int bestTime = storedBestTime(won);
-    // The solution's result is no record, so the best row shows the player's own.
-    if (game.solutionRunning)
-        return {.moves = store().get(keys::MovesHighscore),
-                .seconds = bestTime > 0 ? bestTime : game.gameSeconds,
-                .points = storedBestScore(won)};
     return {.moves = std::min(game.moves, store().get(keys::MovesHighscore)),
             .seconds = bestTime > 0 ? std::min(bestTime, game.gameSeconds) : game.gameSeconds,
             .points = std::max(game.points, storedBestScore(won))};

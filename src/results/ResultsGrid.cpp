@@ -26,7 +26,7 @@ std::string groupedPoints(int points) {
     return points <= 1000 ? format("%d", points) : format("%d,%03d", points / 1000, points % 1000);
 }
 
-ResultsGrid::ResultsGrid(const Result& result, const Result& best) {
+ResultsGrid::ResultsGrid(const Result& result, const Result& best, bool recordsCount) {
     const Column columns[] = {
         {-85, "Moves", format("%d", result.moves), 23, format("%d", best.moves), best.moves == result.moves,
          1.3f},
@@ -41,7 +41,7 @@ ResultsGrid::ResultsGrid(const Result& result, const Result& best) {
         addText(localized(column.captionKey), 20, paleText, {column.x, 64});
         addText(column.value, column.valueSize, ui::lightText, {column.x, 22});
         addText(column.best, 18, paleText, {column.x, -48});
-        if (column.newRecord)
+        if (column.newRecord && recordsCount)
             addRecordStar(column.x, column.starWait);
     }
 }

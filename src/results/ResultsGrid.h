@@ -12,7 +12,8 @@ std::string groupedPoints(int points);
 /// Laid out around its own position.
 class ResultsGrid : public Node {
 public:
-    ResultsGrid(const Result& result, const Result& best);
+    /// A game whose solution was played sets no record, so it earns no star.
+    ResultsGrid(const Result& result, const Result& best, bool recordsCount);
 
 private:
     void addText(std::string_view text, float size, Color color, Vec2 at);

@@ -34,7 +34,8 @@ WonPanel::WonPanel(MenuController& screen, const Result& best)
     add<ui::ShadowLabel>({.at = center() + Vec2{-20, 125}, .z = 1},
                          screen.vegasScored() ? "Vegas" : localized("Gewonnen"),
                          ui::captionStyle(ui::boldFont(), 35, {110, 18}));
-    add<ResultsGrid>({.at = center(), .z = 1}, Result{screen.moves, screen.gameSeconds, screen.points}, best);
+    add<ResultsGrid>({.at = center(), .z = 1}, Result{screen.moves, screen.gameSeconds, screen.points}, best,
+                     !screen.solutionRunning);
     if (!bridge().isMediatekCPU())
         addFunFact();
     addNewGameButton();

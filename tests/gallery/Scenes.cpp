@@ -153,6 +153,21 @@ void won(const Camera& camera) {
     }
 }
 
+void solution(const Camera& camera) {
+    AppSetup setup = camera.setup;
+    setup.edition = Edition::Klondike;
+    ScreenGame game(setup);
+    game.chooseFromMenu(game.menu().statisticsButton);
+    game.settle();
+    camera.shoot(game, "solution-offered");
+    game.pressPicture("starButton.webp");
+    game.wait(6.1f);
+    camera.shoot(game, "solution-playing");
+    game.waitUntil([] { return TestApp::screen().wonPanelOpen; }, 120);
+    game.wait(1.5f);
+    camera.shoot(game, "solution-won");
+}
+
 void settings(const Camera& camera) {
     SettingsGame game(camera.setup);
     game.openSettings();
@@ -266,11 +281,11 @@ void celebrations(const Camera& camera) {
 }
 
 constexpr GalleryScene scenes[]{
-    {"splash", splash},     {"consent", consent},           {"table", table},
-    {"messages", messages}, {"play-menu", playMenu},        {"popups", popups},
-    {"won", won},           {"settings", settings},         {"styles", styles},
-    {"tutorial", tutorial}, {"statistics", statistics},     {"calendar", calendar},
-    {"events", events},     {"celebrations", celebrations},
+    {"splash", splash},     {"consent", consent},    {"table", table},
+    {"messages", messages}, {"play-menu", playMenu}, {"popups", popups},
+    {"won", won},           {"solution", solution},  {"settings", settings},
+    {"styles", styles},     {"tutorial", tutorial},  {"statistics", statistics},
+    {"calendar", calendar}, {"events", events},      {"celebrations", celebrations},
 };
 
 } // namespace

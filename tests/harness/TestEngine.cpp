@@ -1,7 +1,7 @@
 #include "harness/TestEngine.h"
 
-#include "engine/platform/GlSurface.h"
 #include "engine/actions/Background.h"
+#include "engine/platform/GlSurface.h"
 #include "harness/Paths.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +129,7 @@ Scene& TestEngine::scene() {
 void TestEngine::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         ++framesSinceClockStart_;
+        ++framesStepped_;
         // The work of a frame is done before the next, however fast the frames go here.
         backgroundWork().waitUntilIdle();
         engine_->step();

@@ -70,6 +70,8 @@ public:
     // Time. The wall clock moves with the frames.
 
     void step(int frames = 1);
+    /// Frames stepped so far, touches included.
+    long frames() const { return framesStepped_; }
     void wait(float seconds);
     /// Steps until `done` holds, for `limit` seconds at most, and answers whether it does.
     bool waitUntil(const std::function<bool()>& done, float limit = 30);
@@ -131,6 +133,7 @@ private:
     std::vector<PlayedSound> sounds_;
     std::time_t clockStart_ = 0;
     long framesSinceClockStart_ = 0;
+    long framesStepped_ = 0;
     std::unique_ptr<Engine> engine_;
 };
 

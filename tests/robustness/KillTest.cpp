@@ -355,5 +355,59 @@ TEST(KilledDuringTheCelebration, TodaysChallengeKeepsItsCrownAndIsCrownedOnce) {
     }
 }
 
+/// Asks for the solution of a winnable deal in the Klondike edition, after two moves of its own. Reports
+/// every position the playback reaches when `reportMoves`, and once the win is counted every half second of
+/// its celebration.
+[[noreturn]] void watchTheSolution(const std::string& dataDirectory, bool reportMoves, ToParent parent) {
+    ScreenGame game({.edition = Edition::Klondike, .dataDirectory = dataDirectory});
+    game.chooseFromMenu(game.menu().statisticsButton);
+    game.settle();
+    for (int move = 0; move < 2; ++move) {
+        const WrittenMove first = legalMoves(game.board()).front();
+        game.drag(first.card, first.target);
+    }
+    game.pressPicture("starButton.webp");
+    for (int reported = -1; reportMoves && !game.table().getEndAnimation(); game.step())
+        if (const int position = game.table().getUndoState(); position != reported)
+            parent.report(format("%d", reported = position));
+    celebrate(game, parent);
+}
+
+TEST(KilledDuringTheSolution, ThePlaybackGoesOnAndItsWinIsNeverThePlayers) {
+    struct Kill {
+        const char* when;
+        bool atMoves;
+        int report;
+    };
+    // The first report of the moves is the position after the player's two.
+    const Kill kills[]{{"before its first move", true, 1},
+                       {"after its first move", true, 2},
+                       {"after its tenth move", true, 12},
+                       {"as its win is counted", false, 1},
+                       {"three seconds into its celebration", false, 7}};
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(format("killed %s", kill.when));
+        const TemporaryDirectory data;
+        const auto reports =
+            liveAndDie([&](ToParent parent) { watchTheSolution(data.path(), kill.atMoves, parent); },
+                       {.report = kill.report});
+        ASSERT_EQ(std::ssize(reports), kill.report);
+
+        ScreenGame game({.edition = Edition::Klondike, .dataDirectory = data.path()});
+        const MenuController& screen = TestApp::screen();
+        EXPECT_TRUE(screen.solutionRunning);
+        EXPECT_GE(screen.gameSeconds, 600) << "the penalty is kept";
+        EXPECT_FALSE(screen.topLabels.timeLabel.isShown());
+        ASSERT_TRUE(game.waitUntil([&] { return game.table().getGewonnen(); }, 120)) << "the deal finished";
+        game.tap(visibleSize().center());
+        ASSERT_TRUE(game.waitUntil([&] { return screen.wonPanelOpen; }, 6));
+        for (const Key<int> key : {keys::AllWins, keys::FourCardWins, keys::OneCardWins, keys::Siegesserie,
+                                   keys::fiveWinsUndo, keys::tenWinsHints, keys::allWinsAchievements})
+            EXPECT_EQ(store().get(key), 0) << key.name;
+        EXPECT_EQ(store().get(keys::MovesHighscore), 10000);
+        EXPECT_EQ(store().get(keys::totalMoves), 2) << "the player's own moves only";
+    }
+}
+
 } // namespace
 } // namespace tablebright::test

@@ -32,6 +32,9 @@ TEST_P(Trial, RandomPlayKeepsTheGameSoundAndPlayable) {
     for (unsigned round = 0; round < 5 && !wentFarEnough(); ++round)
         onEachDevice([&](unsigned seed) { playAtRandom(seed + 16 * round, 250, tally); });
     EXPECT_TRUE(wentFarEnough());
+    if (editionOf(GetParam()) == Edition::Klondike) {
+        EXPECT_GT(tally["solutions"], 0) << "Only this edition has winnable deals.";
+    }
 }
 
 TEST_P(Trial, EveryScreenBearsGarbageInTheStore) {

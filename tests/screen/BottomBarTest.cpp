@@ -74,16 +74,17 @@ TEST(BottomBar, RetiresTheTutorialButtonAfterFiveGames) {
     EXPECT_TRUE(store().get(keys::tutorialShowed));
 }
 
-TEST(BottomBar, TheSolutionButtonCostsTenMinutesAndLeavesTheGamePlayable) {
+TEST(BottomBar, TheSolutionButtonCostsTenMinutesAndTakesTheBarAwayUntilTheWonPanel) {
     ScreenGame game({.edition = Edition::Klondike});
     game.chooseFromMenu(game.menu().statisticsButton);
     game.settle();
     game.pressPicture("starButton.webp");
-    game.wait(1);
     EXPECT_EQ(game.screen().gameSeconds, 600);
-    EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
-    game.openMenu();
-    EXPECT_TRUE(natives::getPlayMenuOpen());
+    EXPECT_EQ(store().get(keys::lastTime), 600) << "stored with the tap";
+    EXPECT_FALSE(game.screen().topLabels.timeLabel.isShown());
+    game.tapTable();
+    EXPECT_FALSE(game.screen().barShown()) << "no tap brings the bar back while the solution plays";
+    EXPECT_FALSE(natives::getPlayMenuOpen());
 }
 
 TEST(BottomBar, TheFifthCaptionKeepsToItsLineWidthInEveryLanguage) {

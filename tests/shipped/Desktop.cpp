@@ -95,13 +95,24 @@ Desktop::Desktop()
         throw std::runtime_error("Xvfb did not start: " + contentOf(folder_.path() + "/server.log"));
 }
 
-void Desktop::startGame() {
-    game_.emplace(std::vector<std::string>{"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                           "JDK_JAVA_OPTIONS=-Xcheck:jni", projectPath("play"), "--verbose",
-                                           "--device", "tablet", "--size",
-                                           format("%dx%d", screenWidth, screenHeight), "--locale", "en_US",
-                                           "--data-dir", folder_.path()},
-                  folder_.path() + "/game.log");
+void Desktop::startGame(const std::vector<std::string>& options) {
+    std::vector<std::string> command{"env",
+                                     display_,
+                                     "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy",
+                                     "JDK_JAVA_OPTIONS=-Xcheck:jni",
+                                     projectPath("play"),
+                                     "--verbose",
+                                     "--device",
+                                     "tablet",
+                                     "--size",
+                                     format("%dx%d", screenWidth, screenHeight),
+                                     "--locale",
+                                     "en_US",
+                                     "--data-dir",
+                                     folder_.path()};
+    command.insert(command.end(), options.begin(), options.end());
+    game_.emplace(std::move(command), folder_.path() + "/game.log");
     eventually([this] { return game_->exitCode() || output().find("first frame") != std::string::npos; },
                400);
     EXPECT_FALSE(game_->exitCode()) << output();

@@ -33,8 +33,8 @@ class Desktop {
 public:
     Desktop();
 
-    /// Runs ./play, and returns once the window shows.
-    void startGame();
+    /// Runs ./play with these options too, and returns once the window shows.
+    void startGame(const std::vector<std::string>& options = {});
     Process& game() { return game_.value(); }
     /// Everything the game has printed in this run.
     std::string output() const;

@@ -6,12 +6,17 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace tablebright::test {
 namespace {
 
 struct ShippedGame : testing::Test {
+    explicit ShippedGame(Edition edition = Edition::FreeCell)
+        : twin({.device = devices::tablet, .landscape = true, .edition = edition, .consented = false}) {}
+
     using Outcome = std::function<bool(const SettingsStore&)>;
 
     /// The real game ignores input while it is busy, so the input is repeated until it has had its effect.
@@ -55,15 +60,20 @@ struct ShippedGame : testing::Test {
         EXPECT_THAT(desktop.output(), Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
     }
 
-    TestGame twin{{.device = devices::tablet, .landscape = true, .consented = false}};
+    /// Through the consent screen and the first-start page.
+    void consent() {
+        clickCaption("OK", [](const auto& disk) { return disk.get(keys::SettingGDPR); });
+        clickCaption("CloseNew", [](const auto& disk) { return !disk.get(keys::firstAd).empty(); });
+        twin.wait(2);
+    }
+
+    TestGame twin;
     Desktop desktop;
 };
 
 TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
     desktop.startGame();
-    clickCaption("OK", [](const auto& disk) { return disk.get(keys::SettingGDPR); });
-    clickCaption("CloseNew", [](const auto& disk) { return !disk.get(keys::firstAd).empty(); });
-    twin.wait(2);
+    consent();
 
     for (const WrittenMove& move : winningLine("first")) {
         play(move);
@@ -86,6 +96,43 @@ TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
            [&](const auto&) { return desktop.game().exitCode().has_value(); });
     EXPECT_EQ(desktop.game().exitCode(), 0);
     EXPECT_EQ(desktop.readStore()->get(keys::AllWins), 1);
+    expectNoComplaints();
+}
+
+struct ShippedKlondikeGame : ShippedGame {
+    ShippedKlondikeGame() : ShippedGame(Edition::Klondike) {}
+};
+
+TEST_F(ShippedKlondikeGame, TheSolutionPlaysAWinnableDealToItsWonPanelAndLeavesThePlayersRecordsAlone) {
+    desktop.startGame({"--edition", "klondike"});
+    consent();
+    // The menu leaves nothing on the disk; it has opened well within a second.
+    clickCaption("play", [](const auto&) { return true; });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    clickCaption("WinableGame", [](const auto& disk) { return disk.get(keys::WinableGameActive); });
+    twin.settle();
+    clickCaption("Solution", [](const auto& disk) { return disk.get(keys::solutionShown); });
+
+    // The cards move one at a time, at a pace to follow.
+    const auto position = [&] { return desktop.readStore()->get(keys::UndoCounter); };
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return position() >= 12; }, 30)) << desktop.output();
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+
+    // The celebration hands over to the won panel by itself, and the saved game goes with it.
+    ASSERT_TRUE(eventually([&] { return desktop.readStore()->get(keys::KartenArray).empty(); }, 120))
+        << desktop.output();
+    const auto disk = desktop.readStore();
+    EXPECT_EQ(disk->get(keys::AllWins), 0);
+    EXPECT_EQ(disk->get(keys::Siegesserie), 0);
+    EXPECT_EQ(disk->get(keys::totalMoves), 0);
+    EXPECT_EQ(disk->get(keys::MovesHighscore), 10000);
+    EXPECT_EQ(disk->get(keys::firstWinFourSuit), 1);
+    EXPECT_TRUE(disk->get(keys::gameFinished));
+
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
     expectNoComplaints();
 }
 

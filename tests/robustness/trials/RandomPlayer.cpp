@@ -77,6 +77,7 @@ RandomPlayer::Habit RandomPlayer::chooseHabit() {
         {"tap a card", &Self::tapCard, 50 * atTable},
         {"move", &Self::makeMove, 170 * atTable},
         {"recall the winning line", &Self::recallWinningLine, 8 * atTable},
+        {"ask for the solution", &Self::askForSolution, isEdition(Edition::Klondike) ? 4 : 0},
         {"find the way back", &Self::findWayBack, 12},
         {"wait", &Self::wait, 25},
         {"back key", &Self::pressBack, atTable ? 2 : 30},
@@ -124,6 +125,7 @@ void RandomPlayer::takeStock() {
         ++tally_["wins"];
         tally_["wins of event games"] += screen.eventGameActive;
         tally_["wins of daily challenges"] += screen.dailyChallengeActive;
+        tally_["wins of solutions"] += screen.solutionRunning;
     }
     ++tally_["steps"];
 }

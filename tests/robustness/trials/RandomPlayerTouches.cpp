@@ -121,6 +121,27 @@ void RandomPlayer::followLine() {
         line_.clear();
 }
 
+void RandomPlayer::askForSolution() {
+    liftFinger();
+    const MenuController& screen = TestApp::screen();
+    if (!screen.winnableGameActive) {
+        if (!openPlayMenu())
+            return;
+        game_.wait(0.5f);
+        if (const auto winnable = Reach(game_.scene()).pointOn(screen.playMenu.statisticsButton)) {
+            trail_.note("a winnable deal");
+            game_.tap(*winnable);
+        }
+        game_.settle();
+    }
+    if (const auto solution = Reach(game_.scene()).pointOn(screen.bottomBar.fifthButton);
+        solution && screen.winnableGameActive) {
+        trail_.note("the solution");
+        game_.tap(*solution);
+        ++tally_["solutions"];
+    }
+}
+
 bool RandomPlayer::tryMove(const WrittenMove& move) {
     if (Reach(game_.scene()).takerAt(game_.grip(move.card)) != tableInPlay())
         return false;

@@ -36,7 +36,7 @@ AppSetup setupFor(unsigned seed, Dice& dice) {
     return {
         .device = devices::all[seed % 4],
         .landscape = dice.oneIn(2),
-        .edition = allEditions[seed / 4 % 4],
+        .edition = editionOf(seed),
         .language = dice.pick({"en", "en", "de", "ar", "zh", "xx"}),
         .time = {.year = dice.between(2021, 2035), .month = dice.between(1, 12), .day = dice.between(1, 31)},
         .timeZone = dice.pick({"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "PST8PDT,M3.2.0,M11.1.0"}),

@@ -8,6 +8,10 @@ namespace tablebright::test {
 
 /// Any 16 seeds in a row cover each edition on each class of device.
 AppSetup setupFor(unsigned seed, Dice& dice);
+/// Four seeds in a row share an edition.
+constexpr Edition editionOf(unsigned seed) {
+    return allEditions[seed / 4 % 4];
+}
 
 /// A run of fewer steps is the beginning of a longer one.
 void playAtRandom(unsigned seed, int steps, Tally& tally);
