@@ -244,5 +244,24 @@ TEST(SolutionPlayback, TheBackKeyClosesTheAppAsAnywhereOnTheTable) {
     EXPECT_EQ(game.activity().count("closeApp"), 1);
 }
 
+TEST(SolutionPlayback, AReplayAfterItsWinIsThePlayersGameAgainAcrossARestartToo) {
+    ScreenGame game({.edition = Edition::Klondike});
+    dealWinnable(game);
+    ASSERT_TRUE(watchPlayback(game).wonPanel);
+    game.wait(1);
+    game.pressPicture("ButtonBackgroundBlueSmall.webp");
+    game.wait(1);
+    game.chooseFromMenu(game.menu().replayButton);
+    game.settle();
+    EXPECT_FALSE(game.screen().solutionRunning);
+    EXPECT_FALSE(store().get(keys::solutionShown));
+    EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
+    const WrittenMove move = legalMoves(game.board()).front();
+    game.drag(move.card, move.target);
+    game.killAndRestart();
+    EXPECT_FALSE(game.screen().solutionRunning);
+    EXPECT_EQ(game.table().getUndoState(), 1) << "the player's own move, and no playback";
+}
+
 } // namespace
 } // namespace tablebright::test
