@@ -174,7 +174,8 @@ void GameEngine::beginDeal(const Deal& deal, DealOrigin origin) {
 
 void GameEngine::startPlay() {
     dealing = false;
-    inputReady_ = true;
+    // The solution may have been asked for while the cards were still being dealt.
+    inputReady_ = !playingSolution();
     gameScreen().setStopTime(false);
     startIdleTimer();
 }

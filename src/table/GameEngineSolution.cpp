@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::string_view solutionTimer = "solutionTimer";
 
+/// The line's next move can be played here: the table is where the line expects it.
+bool expected(const Board& board, Move move) {
+    return move.from.row >= 1 && move.from.row <= board.height(move.from.pile) && isLegal(board, move);
+}
+
 } // namespace
 
 void GameEngine::startGameBot() {
@@ -67,7 +72,7 @@ void GameEngine::playSolutionStep() {
         --playback.stepsBack;
         stepBack();
         pause = SolutionPlayback::stepBackSeconds;
-    } else if (playback.next < playback.line.size() && isLegal(board(), playback.line[playback.next])) {
+    } else if (playback.next < playback.line.size() && expected(board(), playback.line[playback.next])) {
         executeMove(playback.line[playback.next++]);
     } else {
         // The table is not where the line expects it; look again from here.

@@ -263,5 +263,15 @@ TEST(SolutionPlayback, AReplayAfterItsWinIsThePlayersGameAgainAcrossARestartToo)
     EXPECT_EQ(game.table().getUndoState(), 1) << "the player's own move, and no playback";
 }
 
+TEST(SolutionPlayback, AskedForWhileTheCardsAreDealtWaitsForThemAndTakesNoTouchAfterwards) {
+    ScreenGame game({.edition = Edition::Klondike});
+    game.chooseFromMenu(game.menu().statisticsButton);
+    ASSERT_TRUE(game.table().dealing);
+    const Watched watched = watchPlayback(game);
+    EXPECT_TRUE(watched.wonPanel);
+    EXPECT_EQ(watched.illegalChanges, 0);
+    EXPECT_EQ(watched.cardsHeld, 0);
+}
+
 } // namespace
 } // namespace tablebright::test

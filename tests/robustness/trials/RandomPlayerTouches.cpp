@@ -123,19 +123,21 @@ void RandomPlayer::followLine() {
 
 void RandomPlayer::askForSolution() {
     liftFinger();
-    const MenuController& screen = TestApp::screen();
-    if (!screen.winnableGameActive) {
+    // Opening the menu may restart the app, and the screen with it.
+    const auto screen = [] { return MenuController::sharedInstance(); };
+    if (!screen() || !screen()->winnableGameActive) {
         if (!openPlayMenu())
             return;
         game_.wait(0.5f);
-        if (const auto winnable = Reach(game_.scene()).pointOn(screen.playMenu.statisticsButton)) {
+        if (const auto winnable = Reach(game_.scene()).pointOn(screen()->playMenu.statisticsButton)) {
             trail_.note("a winnable deal");
             game_.tap(*winnable);
         }
         game_.settle();
     }
-    if (const auto solution = Reach(game_.scene()).pointOn(screen.bottomBar.fifthButton);
-        solution && screen.winnableGameActive) {
+    if (!screen() || !screen()->winnableGameActive)
+        return;
+    if (const auto solution = Reach(game_.scene()).pointOn(screen()->bottomBar.fifthButton)) {
         trail_.note("the solution");
         game_.tap(*solution);
         ++tally_["solutions"];
