@@ -19,6 +19,12 @@ namespace {
 
 constexpr std::string_view finishTimer = "finishCardDeckTimer";
 
+/// Marks the played day solved; a day that is already keeps its record as it is.
+void crownThePlayedDay() {
+    if (store().get(keys::dailyChallengeRunde) != rounds::none)
+        gameScreen().calculateTotalTrophies();
+}
+
 } // namespace
 
 void GameEngine::pushAutoCompleteNow() {
@@ -102,6 +108,8 @@ void GameEngine::recordWin(int cardsToLand) const {
     // The app was closed during this game's celebration, after its win was counted.
     if (SavedGame::winCounted()) {
         gameScreen().celebrateCountedWin(cardsToLand);
+        // A store from before the day was crowned with its win can hold the win counted and the day not.
+        crownThePlayedDay();
         return;
     }
     SavedGame::markWinCounted();
@@ -116,8 +124,7 @@ void GameEngine::recordWin(int cardsToLand) const {
     if (!hints_->hintUsed)
         store().add(keys::tenWinsHints);
     // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
-    if (store().get(keys::dailyChallengeRunde) != rounds::none)
-        gameScreen().calculateTotalTrophies();
+    crownThePlayedDay();
     gameScreen().closeRecords();
 }
 
