@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::string_view finishTimer = "finishCardDeckTimer";
 
+/// Marks the played day solved; a day that is already keeps its record as it is. A win that the solution
+/// played crowns no day.
+void crownThePlayedDay() {
+    if (store().get(keys::dailyChallengeRunde) != rounds::none && !gameScreen().solutionRunning)
+        gameScreen().calculateTotalTrophies();
+}
+
 } // namespace
 
 void GameEngine::pushAutoCompleteNow() {
@@ -102,13 +109,15 @@ void GameEngine::recordWin(int cardsToLand) const {
     // The app was closed during this game's celebration, after its win was counted.
     if (SavedGame::winCounted()) {
         gameScreen().celebrateCountedWin(cardsToLand);
+        // A store from before the day was crowned with its win can hold the win counted and the day not.
+        crownThePlayedDay();
         return;
     }
     SavedGame::markWinCounted();
     gameScreen().bookWin(cardsToLand);
     const bool easy = variant_.gameMode == GameMode::Easy;
     gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);
-    // A win that the solution played earns the player no record, and crowns no day.
+    // A win that the solution played earns the player no record.
     if (!gameScreen().solutionRunning) {
         if (pointsMode_ == PointsMode::Vegas)
             for (const Key<int> best : {keys::AllVegas, keys::OneVegas})
@@ -117,10 +126,9 @@ void GameEngine::recordWin(int cardsToLand) const {
             store().add(keys::fiveWinsUndo);
         if (!hints_->hintUsed)
             store().add(keys::tenWinsHints);
-        // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
-        if (store().get(keys::dailyChallengeRunde) != rounds::none)
-            gameScreen().calculateTotalTrophies();
     }
+    // The day is crowned in the frame of its win: a kill during the celebration would otherwise lose it.
+    crownThePlayedDay();
     gameScreen().closeRecords();
 }
 

@@ -119,8 +119,11 @@ final class RunTest extends SuperAppActivity {
             ProcessBuilder copy = anotherCopy(data.path);
             copy.environment().keySet().removeAll(List.of("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"));
             Process game = copy.start();
-            Expect.same("Tablebright: There is no display to open a window on.\n",
-                        new String(game.getErrorStream().readAllBytes()), "its message");
+            String message = new String(game.getErrorStream().readAllBytes());
+            // The video library's own reason follows; without a display its X11 driver cannot start.
+            String withReason =
+                "(?is)Tablebright: There is no display to open a window on \\(.*x11.*\\)\\.\n";
+            Expect.same(true, message.matches(withReason), "its message, with the reason: " + message);
             Expect.same(1, game.waitFor(), "its exit code");
         }
     }

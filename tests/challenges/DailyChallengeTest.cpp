@@ -96,6 +96,39 @@ TEST(DailyChallenge, APastDayKeepsItsPlaceAndEarnsTheSmallCrownOnce) {
     EXPECT_TRUE(bridge().isSelectedDateNil());
 }
 
+TEST(DailyChallenge, AWinResumedAfterItsCountKeepsItsDaysCrownOrIsCrownedAsItWouldHaveBeen) {
+    // As the store holds it now, and as a store from before the day was crowned with its win held it.
+    for (const bool crownedWithTheWin : {true, false}) {
+        SCOPED_TRACE(crownedWithTheWin ? "crowned with the win" : "counted without its crown");
+        Player player({.preset = [] { store().set(keys::SettingAutoComplete, true); }});
+        store().set(keys::firstDailyQuick, "");
+        player.openCalendar();
+        player.settle();
+        auto line = winningLine("daily-5");
+        player.play(line);
+        ASSERT_TRUE(player.waitUntil([&] { return player.table().getEndAnimation(); }));
+        const Bytes crowned = store().get(keys::challangesComplete);
+        ASSERT_EQ(SolvedDays(crowned).count(), 1);
+
+        // Closed during the celebration.
+        player.wait(3);
+        player.killAndRestart([&] {
+            if (!crownedWithTheWin)
+                store().set(keys::challangesComplete, {});
+        });
+        player.settle();
+        ASSERT_GT(player.table().getUndoState(), 0) << "the won game resumes";
+        line.erase(line.begin(), line.begin() + player.table().getUndoState());
+        player.play(line);
+        ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+        EXPECT_EQ(store().get(keys::challangesComplete), crowned) << "byte for byte";
+        player.leaveWonPanel();
+        EXPECT_TRUE(player.calendarOpen());
+        EXPECT_EQ(store().get(keys::challangesComplete), crowned) << "and only once";
+        EXPECT_EQ(store().get(keys::AllWins), 1);
+    }
+}
+
 TEST(DailyChallenge, AWinWithoutAPlayedDayReturnsToToday) {
     Player player;
     player.openCalendar();

@@ -5,9 +5,11 @@
 #include "robustness/trials/Moves.h"
 #include "screen/MenuController.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,13 +54,23 @@ public:
     ToParent(int reports, int answers) : reports_(reports), answers_(answers) {}
 
     void report(const std::string& text) const {
-        const std::string line = text + "\n";
         char answer = 0;
-        if (write(reports_, line.data(), line.size()) < 0 || read(answers_, &answer, 1) != 1)
+        if (!send(text) || read(answers_, &answer, 1) != 1)
             _exit(1);
     }
 
+    /// Reports a line and hears no more, as a child that is about to end by itself.
+    void reportLast(const std::string& text) const {
+        close(answers_);
+        send(text);
+    }
+
 private:
+    bool send(const std::string& text) const {
+        const std::string line = text + "\n";
+        return write(reports_, line.data(), line.size()) == std::ssize(line);
+    }
+
     int reports_;
     int answers_;
 };
@@ -184,8 +196,33 @@ struct KillAt {
     std::optional<int> microsecondsLater{};
 };
 
+/// Lets an answer to a child that has died fail as a write, instead of ending the tests by SIGPIPE.
+class PipesMayBreak {
+public:
+    PipesMayBreak() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &before_);
+    }
+    ~PipesMayBreak() { sigaction(SIGPIPE, &before_, nullptr); }
+    PipesMayBreak(const PipesMayBreak&) = delete;
+    PipesMayBreak& operator=(const PipesMayBreak&) = delete;
+
+private:
+    struct sigaction before_ {};
+};
+
+std::string howItEnded(int status) {
+    if (WIFEXITED(status))
+        return format("exited with status %d", WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return format("ended by signal %d (%s)", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    return format("ended with wait status %d", status);
+}
+
 /// Starts a process that lives `life`, kills it as `killAt` says, and answers all of its reports.
 std::vector<std::string> liveAndDie(const std::function<void(ToParent)>& life, KillAt killAt) {
+    const PipesMayBreak pipesMayBreak;
     int reportEnds[2]{};
     int answerEnds[2]{};
     const pid_t child = pipe(reportEnds) == 0 && pipe(answerEnds) == 0 ? fork() : -1;
@@ -203,6 +240,7 @@ std::vector<std::string> liveAndDie(const std::function<void(ToParent)>& life, K
 
     std::vector<std::string> reports;
     std::string line;
+    bool killed = false;
     for (char letter = 0; read(reportEnds[0], &letter, 1) == 1;) {
         if (letter != '\n') {
             line += letter;
@@ -217,15 +255,40 @@ std::vector<std::string> liveAndDie(const std::function<void(ToParent)>& life, K
         }
         if (last) {
             usleep(static_cast<useconds_t>(killAt.microsecondsLater.value_or(0)));
-            kill(child, SIGKILL);
+            killed = kill(child, SIGKILL) == 0;
         }
     }
     close(reportEnds[0]);
     close(answerEnds[1]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The player died by itself.";
+    if (!killed || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        ADD_FAILURE() << "The player died by itself: it " << howItEnded(status) << " after "
+                      << (reports.empty() ? "no report" : "its last report, \"" + reports.back() + "\"")
+                      << (line.empty() ? "" : ", in the middle of \"" + line + "\"") << ".";
+    }
     return reports;
+}
+
+TEST(KilledPlayer, OneThatEndsByItselfFailsTheTestWithHowItEndedAndWhatItLastReported) {
+    // The first hears no more before its last report, so the answer to it meets a pipe without a reader.
+    const std::pair<const char*, std::function<void(ToParent)>> ends[] = {
+        {"exited with status 3 after its last report, \"leaving\"",
+         [](ToParent parent) {
+             parent.report("playing");
+             parent.reportLast("leaving");
+             _exit(3);
+         }},
+        {"ended by signal 15 (Terminated) after its last report, \"playing\"",
+         [](ToParent parent) {
+             parent.report("playing");
+             raise(SIGTERM);
+         }},
+    };
+    for (const auto& [end, life] : ends) {
+        SCOPED_TRACE(end);
+        EXPECT_NONFATAL_FAILURE(liveAndDie(life, {.report = 5}), end);
+    }
 }
 
 class Killed : public testing::TestWithParam<unsigned> {};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -130,8 +131,25 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
+struct Reach {
+    std::string_view device;
+    float points;
+};
+
+/// How far past the panel's right edge the notice's plate may reach upright, through its wobble, with any
+/// title in any language: what it was measured to reach, plus a point. It reaches that far beside "FreeCell
+/// Easy".
+constexpr Reach reachPastThePanel[]{
+    {"phone", 24.7f}, {"long-phone", 24.7f}, {"tablet", 11.5f}, {"large-tablet", 11.5f}};
+
+float allowedReach(const TestDevice& device) {
+    return std::ranges::find(reachPastThePanel, std::string_view(device.name), &Reach::device)->points;
+}
+
 /// Follows the update notice through its whole wobble, and stops at the first moment that shows a fault.
-void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText, bool landscape) {
+/// Raises `farthest`, if given, to how far past the panel's right edge its plate reached upright.
+void expectNoticeClearOfTheTitle(ScreenGame& game, const TestDevice& device, const std::string& titleText,
+                                 bool landscape, float* farthest = nullptr) {
     const auto seen = [](Rgba pixel) { return pixel.alpha >= 64; };
     natives::setUpdateAvailable(true);
     game.openMenu();
@@ -172,14 +190,20 @@ void expectNoticeClearOfTheTitle(ScreenGame& game, const std::string& titleText,
         EXPECT_FALSE(letters && words.intersects(*letters)) << "its caption covers the title's letters";
         if (landscape) {
             EXPECT_GT(shown.minX(), panelBox.maxX()) << "it stands beside the panel";
-        } else if (bridge().isIPad()) {
-            // A title that leaves it no room on the panel keeps it close beside the title's end.
-            EXPECT_TRUE(shown.maxX() <= panelBox.maxX() || shown.minX() <= letters->maxX() + 8)
-                << "it stands on the panel";
         } else {
-            // On a phone the caption's own place ends a few points past the panel; the plate passes
-            // it by no more than its rim, turned.
-            EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+            if (farthest)
+                *farthest = std::max(*farthest, shown.maxX() - panelBox.maxX());
+            EXPECT_LE(shown.maxX() - panelBox.maxX(), allowedReach(device))
+                << "it reaches further past the panel";
+            if (bridge().isIPad()) {
+                // A title that leaves it no room on the panel keeps it close beside the title's end.
+                EXPECT_TRUE(shown.maxX() <= panelBox.maxX() || shown.minX() <= letters->maxX() + 8)
+                    << "it stands on the panel";
+            } else {
+                // On a phone the caption's own place ends a few points past the panel; the plate passes
+                // it by no more than its rim, turned.
+                EXPECT_LE(shown.maxX(), caption->worldBoundingBox().maxX() + 5);
+            }
         }
         if (failures() > failuresBefore)
             break; // one moment is enough to tell
@@ -199,7 +223,7 @@ TEST(PlayMenu, TheUpdateNoticeKeepsClearOfEveryTitleAndStaysOnItsSideOfThePanels
                                         title.standard, easy));
                     ScreenGame game(
                         inMode(easy, {.device = device, .landscape = landscape, .edition = title.edition}));
-                    expectNoticeClearOfTheTitle(game, title.text(easy), landscape);
+                    expectNoticeClearOfTheTitle(game, device, title.text(easy), landscape);
                 }
             }
         }
@@ -211,6 +235,7 @@ class UprightDevice : public testing::TestWithParam<TestDevice> {};
 /// Every title, some of them translated, with the notice's caption in every language.
 TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
     std::set<std::string> languageFiles;
+    float farthest = -std::numeric_limits<float>::infinity();
     for (const auto& [language, country] : everySpeaker) {
         for (const Title& title : everyTitle) {
             for (const bool easy : {false, true}) {
@@ -220,10 +245,12 @@ TEST_P(UprightDevice, TheUpdateNoticeKeepsClearOfTheTitleInEveryLanguage) {
                                               .language = language,
                                               .country = country}));
                 languageFiles.insert(localization().fileName());
-                expectNoticeClearOfTheTitle(game, title.text(easy), false);
+                expectNoticeClearOfTheTitle(game, GetParam(), title.text(easy), false, &farthest);
             }
         }
     }
+    EXPECT_GT(farthest, allowedReach(GetParam()) - 2)
+        << "it reaches less far than it was measured to: measure again";
     std::set<std::string> shipped;
     for (const auto& file : std::filesystem::directory_iterator(projectPath("resources/languages")))
         shipped.insert(file.path().filename().string());

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -23,10 +25,34 @@ void requestContext(const GlAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 }
 
+bool drawsNowhere(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// Without a display SDL falls back to drawing nowhere, which only suits those who ask for it.
 bool drawsNowhereUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return drawsNowhere(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The video library's own words for why no driver that shows a window started.
+std::string whyNoDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return SDL_GetError();
+    // A fallback to drawing nowhere leaves no reason behind, so each driver that shows windows is asked.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const MutedStderr muted;
+    std::string reasons;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const char* driver = SDL_GetVideoDriver(index);
+        if (drawsNowhere(driver))
+            continue;
+        SDL_ClearError();
+        if (SDL_VideoInit(driver) == 0)
+            SDL_VideoQuit();
+        else
+            reasons += (reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+    }
+    return reasons;
 }
 
 } // namespace
@@ -63,10 +89,15 @@ void GlSurface::startVideo() {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         const MutedStderr muted;
+        SDL_ClearError();
         SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || drawsNowhereUnasked())
-        throw std::runtime_error("There is no display to open a window on.");
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || drawsNowhereUnasked()) {
+        const std::string reason = whyNoDisplay();
+        constexpr std::string_view noDisplay = "There is no display to open a window on";
+        throw std::runtime_error(reason.empty() ? format("%s.", noDisplay)
+                                                : format("%s (%s).", noDisplay, reason));
+    }
 }
 
 } // namespace engine

@@ -2,10 +2,12 @@
 
 #include "challenges/DateRecord.h"
 #include "harness/Paths.h"
+#include "harness/TestApp.h"
 #include "table/rules/History.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,13 @@ std::string oddText(Dice& dice) {
     return dice.pick<std::string>({"", "TRUE", "FALSE", "test", "%s%n%99d%1$@", "\xFF\xC0\x80<b>&",
                                    std::string("a\0b", 3), std::string(100'000, '9'), "/", "/dev/zero",
                                    "AH AH", medals, medals});
+}
+
+/// A value the store has no type for, which it must tell from an absent row and read as missing.
+std::string unreadableLiteral(Dice& dice) {
+    return dice.pick<std::string>({"NULL", "NULL", "0.0", "1.0", "-2.5", "1e308", "9e999", "-9e999",
+                                   "2147483648", "-2147483649", "4294967297", "9223372036854775807",
+                                   "-9223372036854775808"});
 }
 
 Bytes oddDates(Dice& dice) {
@@ -85,8 +94,10 @@ Garbage::Garbage(Dice& dice) {
         if (!dice.oneIn(rarity))
             continue;
         if (dice.oneIn(6))
-            type = dice.pick({"int", "std::string", "engine::Bytes"});
-        if (type == "std::string")
+            type = dice.pick({"int", "std::string", "engine::Bytes", "none"});
+        if (type == "none")
+            unreadable_[name] = unreadableLiteral(dice);
+        else if (type == "std::string")
             values_[name] = oddText(dice);
         else if (type == "engine::Bytes")
             values_[name] = oddBytes(dice, store().getData(name));
@@ -104,6 +115,16 @@ void Garbage::fillStore() const {
         else
             store().setData(name, std::get<Bytes>(value));
     }
+}
+
+void Garbage::fillFile(const std::string& dataDirectory) const {
+    for (const auto& [name, literal] : unreadable_)
+        writeToStoreFile(dataDirectory, name, literal);
+}
+
+int Garbage::unreadableRowsHeld() const {
+    return static_cast<int>(std::ranges::count_if(
+        unreadable_, [](const auto& row) { return store().holdsUnreadable(row.first); }));
 }
 
 } // namespace tablebright::test

@@ -63,9 +63,10 @@ void playOnGarbage(unsigned seed, Tally& tally) {
     const Garbage garbage(dice);
     const auto spoilAndRestart = [&] {
         garbage.fillStore();
-        game.killAndRestart();
+        game.killAndRestartAfter([&] { garbage.fillFile(game.dataDirectory()); });
     };
     spoilAndRestart();
+    tally["unreadable rows"] += garbage.unreadableRowsHeld();
     tourEveryScreen(game, trail, tally, [&] {
         expectSoundPosition();
         expectFinitePicture(game);
