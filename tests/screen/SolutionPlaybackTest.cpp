@@ -177,6 +177,7 @@ TEST(SolutionPlayback, PlaysTheDealMoveByMoveToTheWonPanelAndBooksNothingOfThePl
         EXPECT_TRUE(game.screen().bottomBar.toggleOffered());
         EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
         EXPECT_EQ(playerRecords(), before);
+        EXPECT_TRUE(store().get(keys::challangesComplete).empty()) << "no day is crowned";
         EXPECT_EQ(store().get(keys::firstWinOneSuit) + store().get(keys::firstWinTwoSuit) +
                       store().get(keys::firstWinFourSuit),
                   1);
