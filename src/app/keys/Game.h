@@ -17,6 +17,8 @@ inline constexpr engine::Key<bool> LastGameMode{"LastGameMode"};
 inline constexpr engine::Key<bool> FirstHint{"FirstHint"};
 inline constexpr engine::Key<bool> gameFinished{"gameFinished"};
 inline constexpr engine::Key<bool> WinableGameActive{"WinableGameActive"};
+inline constexpr engine::Key<int> winnableDealTurn{
+    "winnableDealTurn"}; ///< the fixed deal that the next winnable deal deals, 0 to 32 (`fixedDeal`)
 
 // The screen around it.
 inline constexpr engine::Key<int> lastTime{"lastTime"};
