@@ -107,6 +107,8 @@ constexpr std::array<std::string_view, 32> daily = {
     "5S 2D 9S AS JH 8D 9H 2S / 3S 3C 4D AC 6D 3D 2H 6C / AD AH TH 6H 4H 5C 4C 7C / 2C 7H 3H 5H",
 };
 
+static_assert(fixedDealCount == std::ssize(daily) + 1);
+
 } // namespace
 
 Deal firstGameDeal() {
@@ -115,6 +117,10 @@ Deal firstGameDeal() {
 
 Deal dailyDeal(int dayOfYear) {
     return parseDeal(daily[static_cast<unsigned>(dayOfYear) % daily.size()]).value();
+}
+
+Deal fixedDeal(int number) {
+    return number == std::ssize(daily) ? firstGameDeal() : dailyDeal(number);
 }
 
 } // namespace tablebright

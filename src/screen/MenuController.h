@@ -118,6 +118,8 @@ public:
     void pushReplayGameCallBack();
     void pushAlertView(int button, DialogTag tag);
     void removeTable();
+    /// One more game played, in all and in the table's mode and number of free cells.
+    static void countGamePlayed(const GameEngine& table);
 
     // Settings, styles, tutorial and consent (Screens.cpp, BackKey.cpp)
 
@@ -251,6 +253,8 @@ private:
 
     static bool inDailyRound();
     bool tableUntouched() const;
+    /// A game left counts as played unless it was never touched or its win has counted it already.
+    bool leftGameCounts() const;
     void guardNewGame();
     void releaseNewGameGuard();
     /// What a new game and a replay both begin with. False when the table cannot deal yet.

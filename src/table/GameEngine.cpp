@@ -2,6 +2,7 @@
 #include "table/GameEngine.h"
 
 #include "app/Keys.h"
+#include "app/PlatformBridge.h"
 #include "deals/WinAbleGames.h"
 #include "table/CardDrag.h"
 #include "table/DealAnimation.h"
@@ -33,6 +34,16 @@ bool claimFirstGame() {
     return true;
 }
 
+/// A winnable deal without a day to play takes the fixed deals in turn; a day's challenge and an event game
+/// take the day's deal.
+Deal libraryDeal(const WinAbleGames& library, bool firstGame) {
+    if (firstGame)
+        return library.getGame(true);
+    if (store().get(keys::WinableGameActive) && bridge().isSelectedDateNil())
+        return library.getWinnableGame();
+    return library.getGame(false);
+}
+
 Key<int> playedGamesKey(const Variant& variant) {
     if (variant.gameMode == GameMode::Easy)
         return keys::yukonPlayedGames;
@@ -62,7 +73,7 @@ GameEngine::GameEngine()
     if (found != SavedGame::Found::Game) {
         variant_ = Variant::forNewGame();
         if (firstGame || tableDeal)
-            fixedDeal = addChild(WinAbleGames::createScene()).getGame(firstGame);
+            fixedDeal = libraryDeal(addChild(WinAbleGames::createScene()), firstGame);
     }
     // The player keeps the setting, though a fixed deal is only known to be winnable with four cells.
     if (tableDeal)

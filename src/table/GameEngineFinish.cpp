@@ -114,6 +114,9 @@ void GameEngine::recordWin(int cardsToLand) const {
         return;
     }
     SavedGame::markWinCounted();
+    // Played as well as won, in the same frame: counted only when left, the game would be lost to a restart
+    // at its won panel. The marker keeps every way of leaving it from counting it again.
+    MenuController::countGamePlayed(*this);
     gameScreen().bookWin(cardsToLand);
     const bool easy = variant_.gameMode == GameMode::Easy;
     gameScreen().saveToLeaderboard(easy ? 1 : variant_.freeCellCount, easy);

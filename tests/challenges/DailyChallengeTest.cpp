@@ -312,5 +312,144 @@ TEST(DailyChallenge, ThePageAndItsBackingMoveAwayFromACutoutTogether) {
                     0.1);
 }
 
+/// The phone upright and the tablet in landscape; the cards go home by themselves once none is blocked.
+std::vector<AppSetup> twoDevices() {
+    std::vector<AppSetup> setups{{.device = devices::phone}, {.device = devices::tablet, .landscape = true}};
+    for (AppSetup& setup : setups)
+        setup.preset = [] { store().set(keys::SettingAutoComplete, true); };
+    return setups;
+}
+
+std::string nameOf(const AppSetup& setup) {
+    return std::string(setup.device.name) + (setup.landscape ? " in landscape" : " upright");
+}
+
+std::string newGameCaption(Player& player) {
+    const auto* caption = dynamic_cast<Label*>(player.findNamed("testName"));
+    return caption ? caption->text() : "";
+}
+
+/// Plays today's winning line on from the move the table has reached, `moves` moves of it or to its win.
+void playOnToday(Player& player, std::optional<int> moves = {}) {
+    auto line = winningLine("daily-5");
+    line.erase(line.begin(), line.begin() + player.table().getUndoState());
+    if (moves)
+        line.resize(static_cast<std::size_t>(*moves));
+    player.play(line);
+    if (!moves) {
+        ASSERT_TRUE(player.waitUntil([&] { return player.table().getGewonnen(); }));
+    }
+}
+
+/// Deals today's challenge from the calendar and plays it as `playOnToday` does.
+void playToday(Player& player, std::optional<int> moves = {}) {
+    player.openCalendar();
+    player.playDay(10);
+    player.settle();
+    ASSERT_EQ(store().get(keys::dailyChallengeRunde), rounds::today);
+    playOnToday(player, moves);
+}
+
+void expectTheDailyLook(Player& player) {
+    player.wait(1);
+    EXPECT_TRUE(player.findButton("dailyButton.webp"));
+    EXPECT_FALSE(player.findButton("styleButton.webp"));
+    EXPECT_EQ(newGameCaption(player), "3/10/2026");
+}
+
+/// Wins the game on from where it stands, and answers whether its panel offers the way back to the calendar.
+bool winLeadsToTheCalendar(Player& player) {
+    player.tap(visibleSize().center());
+    EXPECT_TRUE(player.waitUntil([&] { return player.findButton("ButtonBackgroundBlueSmall.webp"); }));
+    player.wait(0.5f);
+    const bool toCalendar = player.findLabel(localized("DailyWonButton")) != nullptr;
+    const MenuItem* newGame = player.findButton("ButtonBackgroundGreenSmall.webp");
+    const bool newGameOffered = newGame && Rect{{}, visibleSize()}.intersects(newGame->worldBoundingBox());
+    EXPECT_NE(newGameOffered, toCalendar) << "either the next game or the way back to the calendar";
+    player.pressPicture("ButtonBackgroundBlueSmall.webp");
+    player.wait(1);
+    EXPECT_EQ(player.calendarOpen(), toCalendar);
+    return toCalendar;
+}
+
+TEST(DailyChallenge, AfterItsWinTheNextStartShowsTheOrdinaryGameItDeals) {
+    const std::pair<const char*, std::function<void(Player&)>> ways[] = {
+        {"closed at its won panel",
+         [](Player& player) {
+             ASSERT_TRUE(player.waitUntil([&] { return player.screen().wonPanelOpen; }, 6));
+             player.restart();
+         }},
+        {"killed at its won panel",
+         [](Player& player) {
+             ASSERT_TRUE(player.waitUntil([&] { return player.screen().wonPanelOpen; }, 6));
+             player.killAndRestart();
+         }},
+        {"killed as its win is announced, after the hand-over",
+         [](Player& player) {
+             player.wait(1);
+             ASSERT_TRUE(player.screen().winBurst);
+             player.killAndRestart();
+         }},
+    };
+    for (const AppSetup& device : twoDevices()) {
+        for (const auto& [way, restart] : ways) {
+            SCOPED_TRACE(nameOf(device) + ", " + way);
+            Player player(device);
+            playToday(player);
+            player.tap(visibleSize().center());
+            restart(player);
+            player.settle();
+
+            player.wait(1);
+            EXPECT_TRUE(player.findButton("styleButton.webp"));
+            EXPECT_FALSE(player.findButton("dailyButton.webp"));
+            EXPECT_EQ(newGameCaption(player), localized("new game #2"));
+            EXPECT_FALSE(player.findLabel("3/10/2026"));
+
+            // Its won panel leads to the next game, not to the calendar.
+            player.resumeAt(oneMoveFromTheWin());
+            player.win();
+            EXPECT_FALSE(winLeadsToTheCalendar(player));
+            EXPECT_EQ(bridge().getChallengesCompleteCount(), 1);
+        }
+    }
+}
+
+TEST(DailyChallenge, AnUnfinishedChallengeResumesAsTheDaysChallengeAfterARestart) {
+    const std::pair<const char*, std::function<void(Player&)>> ways[] = {
+        {"closed", [](Player& player) { player.restart(); }},
+        {"killed", [](Player& player) { player.killAndRestart(); }},
+    };
+    for (const AppSetup& device : twoDevices()) {
+        for (const auto& [way, restart] : ways) {
+            SCOPED_TRACE(nameOf(device) + ", " + way);
+            Player player(device);
+            playToday(player, 6);
+            restart(player);
+            player.settle();
+            ASSERT_EQ(player.table().getUndoState(), 6);
+            expectTheDailyLook(player);
+            playOnToday(player);
+            EXPECT_TRUE(winLeadsToTheCalendar(player));
+            EXPECT_EQ(bridge().getChallengesCompleteCount(), 1);
+        }
+    }
+}
+
+TEST(DailyChallenge, AWinKilledDuringItsCelebrationResumesAsTheDaysChallenge) {
+    for (const AppSetup& device : twoDevices()) {
+        SCOPED_TRACE(nameOf(device));
+        Player player(device);
+        playToday(player);
+        player.wait(2);
+        player.killAndRestart();
+        player.settle();
+        expectTheDailyLook(player);
+        playOnToday(player);
+        EXPECT_TRUE(winLeadsToTheCalendar(player));
+        EXPECT_EQ(store().get(keys::AllWins), 1);
+    }
+}
+
 } // namespace
 } // namespace tablebright::test

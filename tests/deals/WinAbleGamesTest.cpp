@@ -1,9 +1,12 @@
 #include "deals/WinAbleGames.h"
 
 #include "app/PlatformBridge.h"
+#include "deals/FixedDeals.h"
 #include "harness/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace tablebright::test {
 namespace {
@@ -38,6 +41,29 @@ TEST(WinAbleGames, TheDayOfTheSelectedDateChoosesTheDealAndAsksForFourCells) {
         bridge().saveSelectedDate(day, month, year - 1900);
         bridge().saveTempDate();
         EXPECT_EQ(firstCard(library->getGame(false)), expected) << day << "." << month << "." << year;
+    }
+}
+
+TEST(WinAbleGames, TheWinnableTurnTakesEveryFixedDealOnceBeforeOneComesAgain) {
+    const TestApp app;
+    const auto library = WinAbleGames::createScene();
+    store().set(keys::SettingSuits, 1);
+    std::set<std::string> dealt;
+    for (int turn = 0; turn < fixedDealCount; ++turn) {
+        EXPECT_EQ(store().get(keys::winnableDealTurn), turn);
+        const Deal deal = library->getWinnableGame();
+        EXPECT_EQ(deal, fixedDeal(turn));
+        dealt.insert(toText(deal));
+    }
+    EXPECT_EQ(dealt.size(), static_cast<std::size_t>(fixedDealCount));
+    EXPECT_TRUE(dealt.contains(toText(firstGameDeal())));
+    EXPECT_EQ(store().get(keys::SettingSuits), 4);
+    EXPECT_EQ(library->getWinnableGame(), fixedDeal(0)) << "the round begins again";
+
+    for (const int damaged : {-1, fixedDealCount, 1000}) {
+        store().set(keys::winnableDealTurn, damaged);
+        EXPECT_EQ(library->getWinnableGame(), fixedDeal(0)) << damaged;
+        EXPECT_EQ(store().get(keys::winnableDealTurn), 1);
     }
 }
 

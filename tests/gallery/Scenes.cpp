@@ -139,7 +139,7 @@ void won(const Camera& camera) {
     const std::pair<const char*, std::map<std::string, int>> wins[]{
         {"won-panel", {{"CloseFactsEnabled", true}}},
         {"won-fact-folded", {{"CloseFactsEnabled", false}}},
-        {"won-challenge", {{"wasDailyChallengeActive", true}}}};
+        {"won-challenge", {{"wasDailyChallengeActive", true}, {"dailyChallengeRunde", 2}}}};
     for (const auto& [name, values] : wins) {
         ScreenGame game(oneMoveFromTheWin(), withStored(values, camera.setup));
         game.screen().moves = 86;

@@ -205,8 +205,9 @@ TEST(WonPanel, TheEighthWinInvitesToShare) {
 }
 
 TEST(WonPanel, ADailyChallengeOffersOnlyTheWayBackToTheCalendar) {
-    Win game(
-        withStored({{"wasDailyChallengeActive", true}, {"CloseFactsEnabled", true}}, {.time = {.day = 2}}));
+    Win game(withStored(
+        {{"wasDailyChallengeActive", true}, {"dailyChallengeRunde", 2}, {"CloseFactsEnabled", true}},
+        {.time = {.day = 2}}));
     store().set(keys::firstDailyQuick, "TRUE");
     game.reachPanel();
     EXPECT_TRUE(game.findLabel(format(localized("Fun_Facts_1"), 20.38)));
@@ -248,8 +249,10 @@ TEST(WonPanel, AnEditionThatKeepsItsWonTableCanStillReachTheBarAfterAnEventGame)
 
 TEST(WonPanel, NextDealsAndReturnsToWhereTheGameCameFrom) {
     for (const bool event : {true, false}) {
-        Win game(withStored({{event ? "eventGameActive" : "wasDailyChallengeActive", true}},
-                            {.edition = Edition::Klondike}));
+        const StoredNumbers kind =
+            event ? StoredNumbers{{"eventGameActive", true}}
+                  : StoredNumbers{{"wasDailyChallengeActive", true}, {"dailyChallengeRunde", 2}};
+        Win game(withStored(kind, {.edition = Edition::Klondike}));
         game.reachPanel();
         store().set(keys::firstDailyQuick, "TRUE"); // or the calendar would start a game by itself
         game.screen().pushNext();

@@ -12,6 +12,7 @@ TEST(GameScreen, ResumesCountersAndKindOfGameAfterARestart) {
     game.wait(3);
     const RunningGame before = game.screen();
     game.screen().dailyChallengeActive = true;
+    store().set(keys::dailyChallengeRunde, rounds::today);
 
     game.restart();
     EXPECT_EQ(game.screen().gameSeconds, before.gameSeconds);

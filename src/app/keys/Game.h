@@ -18,6 +18,7 @@ inline constexpr engine::Key<bool> LastGameMode{"LastGameMode"};
 inline constexpr engine::Key<bool> FirstHint{"FirstHint"};
 inline constexpr engine::Key<bool> gameFinished{"gameFinished"};
 inline constexpr engine::Key<bool> WinableGameActive{"WinableGameActive"};
+inline constexpr engine::Key<int> winnableDealTurn{"winnableDealTurn"}; ///< `fixedDeal` of the next one
 
 // The screen around it.
 inline constexpr engine::Key<int> lastTime{"lastTime"};

@@ -107,7 +107,7 @@ void MenuController::pushChallengeGame() {
     // the event game neither deals that day nor crowns it when won.
     dailyChallengeActive = !eventGame;
 
-    request_.countPlayedGame = tableUntouched();
+    request_.countPlayedGame = !leftGameCounts();
     if (!request_.countPlayedGame) {
         store().add(keys::playedGames);
         store().add(keys::playedGamesOne);

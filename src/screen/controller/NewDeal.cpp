@@ -17,11 +17,6 @@ namespace tablebright {
 
 namespace {
 
-void countPlayedGame(const GameEngine& table) {
-    store().add(keys::playedGames);
-    table.saveRoundCount();
-}
-
 void startAds(MenuController& screen) {
     constexpr int adFreeSeconds = 300;
     bridge().createAdvertising();
@@ -46,11 +41,11 @@ void MenuController::pushNewGameCallBack() {
         return;
 
     leaveGame();
-    const bool counted = std::exchange(request_.countPlayedGame, true) && !tableUntouched();
+    const bool counted = std::exchange(request_.countPlayedGame, true) && leftGameCounts();
     resetCounters();
     dealNewGame();
     if (counted)
-        countPlayedGame(*gameEngine);
+        countGamePlayed(*gameEngine);
     playedGamesAtStart = store().get(keys::playedGames);
 
     startAds(*this);
@@ -131,8 +126,11 @@ void MenuController::dealNewGame() {
 
 void MenuController::dealSameGame() {
     if (!gameEngine) {
+        // The game put away is the won one, or else the table was never built for it.
+        const bool counted = !SavedGame::winCounted();
         createTable();
-        countPlayedGame(*gameEngine);
+        if (counted)
+            countGamePlayed(*gameEngine);
     }
     gameEngine->replayGame();
 }
@@ -159,6 +157,15 @@ bool MenuController::tableShown() const {
 
 bool MenuController::tableUntouched() const {
     return moves <= 0 && tableShown();
+}
+
+bool MenuController::leftGameCounts() const {
+    return !tableUntouched() && !SavedGame::winCounted();
+}
+
+void MenuController::countGamePlayed(const GameEngine& table) {
+    store().add(keys::playedGames);
+    table.saveRoundCount();
 }
 
 } // namespace tablebright

@@ -57,16 +57,27 @@ void discardOutdatedKlondikeGame() {
     store().set(keys::KartenArray, {});
 }
 
-void resumeGame(MenuController& screen) {
-    screen.winnableGameActive = store().get(keys::WinableGameActive);
-    screen.vegasTotalStart = store().get(keys::startedWithGesamtVegas);
+/// The kind of game follows the round that the table resumes or deals. A challenge or winnable deal whose
+/// won game has handed over has ended its round, and the table deals an ordinary game in its place: the
+/// flags that still name that challenge would dress the new game up as it.
+void resumeKindOfGame(MenuController& screen) {
+    const int round = store().get(keys::dailyChallengeRunde);
+    screen.winnableGameActive = store().get(keys::WinableGameActive) && round == rounds::winnable;
+    store().set(keys::WinableGameActive, screen.winnableGameActive);
     screen.eventGameActive = store().get(keys::eventGameActive);
     if (!screen.eventGameActive) {
-        screen.dailyChallengeActive = store().get(keys::wasDailyChallengeActive);
+        const bool dayRound = round == rounds::today || round == rounds::pastDay;
+        screen.dailyChallengeActive = store().get(keys::wasDailyChallengeActive) && dayRound;
+        store().set(keys::wasDailyChallengeActive, screen.dailyChallengeActive);
         // A won event game, resumed for its celebration, is marked as the event game it was.
         if (!SavedGame::holdsCountedWin())
             store().set(keys::wasEventGameActive, false);
     }
+}
+
+void resumeGame(MenuController& screen) {
+    resumeKindOfGame(screen);
+    screen.vegasTotalStart = store().get(keys::startedWithGesamtVegas);
 
     screen.points = screen.startPoints();
     if (store().get(keys::lastMoves) > 0 || store().get(keys::lastPoints) != 0) {
