@@ -433,6 +433,8 @@ TEST(KilledDuringTheCelebration, TodaysChallengeKeepsItsCrownAndIsCrownedOnce) {
     for (int reported = -1; reportMoves && !game.table().getEndAnimation(); game.step())
         if (const int position = game.table().getUndoState(); position != reported)
             parent.report(format("%d", reported = position));
+    // A line takes longer than a celebration waits for.
+    game.waitUntil([&] { return game.table().getEndAnimation(); }, 120);
     celebrate(game, parent);
 }
 

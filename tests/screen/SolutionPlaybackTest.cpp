@@ -1,3 +1,4 @@
+#include "deals/FixedDeals.h"
 #include "harness/Reading.h"
 #include "harness/ScreenGame.h"
 #include "robustness/trials/Moves.h"
@@ -104,17 +105,14 @@ void dealWinnable(ScreenGame& game) {
     EXPECT_TRUE(game.screen().winnableGameActive);
 }
 
-/// The player fills the free cells first and sends nothing home, until no line wins the game.
+/// The first winnable deal of an install, played into a position that no line wins: four of its cards fill
+/// the free cells.
 void playIntoALostPosition(ScreenGame& game) {
-    for (int played = 0; findLine(game.board()) && played < 80; ++played) {
-        const auto moves = legalMoves(game.board());
-        const auto toCell = std::ranges::find(moves, cell, &WrittenMove::target);
-        const auto notHome =
-            std::ranges::find_if(moves, [](const WrittenMove& move) { return move.target != home; });
-        ASSERT_NE(notHome, moves.end());
-        const WrittenMove move = toCell != moves.end() ? *toCell : *notHome;
-        game.drag(move.card, move.target);
-    }
+    ASSERT_TRUE(game.board() == Board::dealt(fixedDeal(0)));
+    game.play({{"3D", std::string(cell)},
+               {"5H", std::string(cell)},
+               {"KH", std::string(cell)},
+               {"7C", std::string(cell)}});
     ASSERT_FALSE(findLine(game.board()));
 }
 
