@@ -38,7 +38,7 @@ public:
         backgroundWork().begin();
         thread_ = std::jthread([work = std::move(work), done = std::move(done),
                                 alive = std::weak_ptr<bool>(alive_)](std::stop_token stop) mutable {
-            auto answer = std::make_shared<Answer>(work(stop));
+            auto answer = std::make_shared<Answer>(work(std::move(stop)));
             post([alive, done = std::move(done), answer] {
                 if (!alive.expired())
                     done(std::move(*answer));
