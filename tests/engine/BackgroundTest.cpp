@@ -17,7 +17,7 @@ TEST(BackgroundTask, TheWorkRunsOnAThreadOfItsOwnAndItsAnswerComesOnTheDrawingTh
     std::thread::id worker;
     std::thread::id answeredOn;
     int answer = 0;
-    const BackgroundTask task(Work([&](std::stop_token) {
+    const BackgroundTask task(Work([&](const std::stop_token&) {
                                   worker = std::this_thread::get_id();
                                   return 42;
                               }),
@@ -36,7 +36,7 @@ TEST(BackgroundTask, ATaskDestroyedFirstStopsItsWorkAndItsAnswerNeverComes) {
     std::atomic<bool> started = false;
     bool answered = false;
     auto task =
-        std::make_unique<BackgroundTask>(Work([&](std::stop_token stop) {
+        std::make_unique<BackgroundTask>(Work([&](const std::stop_token& stop) {
                                              started = true;
                                              while (!stop.stop_requested())
                                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
