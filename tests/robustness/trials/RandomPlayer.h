@@ -43,7 +43,8 @@ private:
     void makeMove();
     void recallWinningLine();
     void followLine();
-    /// In the edition that has winnable deals: deals one, when the table holds none, and asks for its solution.
+    /// In the edition that has winnable deals: deals one unless the table holds one, and asks for its
+    /// solution.
     void askForSolution();
     /// Closes whatever is open by touches alone, opens the play menu, leaves it and picks up a card.
     void findWayBack();
