@@ -3,6 +3,7 @@
 // above 100 ms, and a median line under 100 moves. The same with fewer free cells, and with other settings of
 // the solver, for comparison.
 #include "deals/FixedDeals.h"
+#include "harness/Positions.h"
 #include "table/rules/Rules.h"
 #include "table/solver/LineSearch.h"
 
@@ -34,15 +35,6 @@ std::vector<Board> fixedDealStarts(int freeCells) {
     return starts;
 }
 
-std::vector<Move> legalMoves(const Board& board) {
-    std::vector<Move> moves;
-    for (const Spot spot : board.spots())
-        for (int number = 1; number <= pileCount; ++number)
-            if (const Move move{spot, static_cast<Pile>(number)}; isLegal(board, move))
-                moves.push_back(move);
-    return moves;
-}
-
 /// From each deal in turn, 3 to 40 random legal moves: always the same positions.
 std::vector<Board> randomPositionsFrom(const std::vector<Board>& starts) {
     std::mt19937 random(23);
@@ -50,7 +42,7 @@ std::vector<Board> randomPositionsFrom(const std::vector<Board>& starts) {
     for (int index = 0; index < randomPositions; ++index) {
         Board board = starts[index % starts.size()];
         for (int moves = std::uniform_int_distribution(3, 40)(random); moves > 0; --moves) {
-            const auto legal = legalMoves(board);
+            const auto legal = everyLegalMove(board);
             if (legal.empty())
                 break;
             board.apply(legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)]);

@@ -88,4 +88,13 @@ std::vector<WrittenMove> winningLine(std::string_view deal) {
     throw std::runtime_error("no winning line for " + std::string(deal));
 }
 
+std::vector<Move> everyLegalMove(const Board& board) {
+    std::vector<Move> moves;
+    for (const Spot spot : board.spots())
+        for (int number = 1; number <= pileCount; ++number)
+            if (const Move move{spot, static_cast<Pile>(number)}; isLegal(board, move))
+                moves.push_back(move);
+    return moves;
+}
+
 } // namespace tablebright::test

@@ -36,6 +36,9 @@ struct WrittenMove {
 /// Throws when the card or the target is not on the board. The move need not be legal.
 Move resolve(const Board& board, const WrittenMove& move);
 
+/// Every move that the rules allow, of every card to every pile, empty ones included.
+std::vector<Move> everyLegalMove(const Board& board);
+
 /// `deal` is "first" or "daily-0" to "daily-31".
 std::vector<WrittenMove> winningLine(std::string_view deal);
 

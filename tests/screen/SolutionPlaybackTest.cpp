@@ -26,19 +26,13 @@ int heardCount(ScreenGame& game, std::string_view sound) {
         game.sounds(), [&](const PlayedSound& played) { return played.name.starts_with(sound); }));
 }
 
-/// The move that leads from one position to the other, when one does.
-std::optional<Move> moveBetween(const Board& before, const Board& after) {
-    for (const Spot from : before.spots())
-        for (int number = 1; number <= pileCount; ++number) {
-            const Move move{from, static_cast<Pile>(number)};
-            if (!before.exists(move.to) || !isLegal(before, move))
-                continue;
-            Board reached = before;
-            reached.apply(move);
-            if (reached == after)
-                return move;
-        }
-    return std::nullopt;
+/// Whether a move leads from one position to the other.
+bool oneMoveBetween(const Board& before, const Board& after) {
+    return std::ranges::any_of(everyLegalMove(before), [&](Move move) {
+        Board reached = before;
+        reached.apply(move);
+        return reached == after;
+    });
 }
 
 /// What the player saw of one playback, frame by frame.
@@ -78,7 +72,7 @@ Watched watchPlayback(ScreenGame& game, float limit = 120) {
         // Undo leads back by a move, and the history tells it from a move forward.
         const int position = game.table().getUndoState();
         const bool back = position < lastPosition;
-        if (back ? !moveBetween(game.board(), last) : !moveBetween(last, game.board()))
+        if (back ? !oneMoveBetween(game.board(), last) : !oneMoveBetween(last, game.board()))
             ++watched.illegalChanges;
         (back ? watched.stepsBack : watched.moves).push_back(seconds);
         last = game.board();

@@ -52,15 +52,6 @@ Board withTheCellTaken(Board board) {
     return board;
 }
 
-std::vector<Move> legalMoves(const Board& board) {
-    std::vector<Move> moves;
-    for (const Spot spot : board.spots())
-        for (int number = 1; number <= pileCount; ++number)
-            if (const Move move{spot, static_cast<Pile>(number)}; isLegal(board, move))
-                moves.push_back(move);
-    return moves;
-}
-
 /// The eight top cards are kings and jacks, and the one free cell is taken: no card can move.
 Board stuck() {
     return Position{{"AC KC", "AS KS", "AH KH", "AD KD", "JC", "JS", "JH", "JD"}, "2C", "", 1}.wholeDeck();
@@ -81,7 +72,7 @@ std::vector<Board> historyThatIsLostAtTheEnd(const std::string& deal, const Boar
     std::mt19937 random(8);
     int lost = 0;
     while (lost < lostAtTheEnd && positions.size() < History::capacity) {
-        const auto legal = legalMoves(positions.back());
+        const auto legal = everyLegalMove(positions.back());
         if (legal.empty())
             break;
         positions.push_back(positions.back());
@@ -128,7 +119,7 @@ TEST(LineSearch, PlaysWithTheFreeCellsAndFoundationsThatTheGameHas) {
 TEST(LineSearch, APositionWithoutALineGetsNothing) {
     const Board noMove = stuck();
     ASSERT_TRUE(isSoundPosition(noMove));
-    ASSERT_TRUE(legalMoves(noMove).empty());
+    ASSERT_TRUE(everyLegalMove(noMove).empty());
     // Reached by random moves from a daily deal: every free cell taken, and what can still move leads
     // nowhere.
     const Board filled =
