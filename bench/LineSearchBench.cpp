@@ -177,39 +177,29 @@ void randomPositionsByBestFirstDefaults(benchmark::State& state) {
               {bestFirstDefaults, bestFirstDefaults});
 }
 
-BENCHMARK(fixedDeals)->Name("lineSearch/fixedDeals")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(randomPositionsOfTheFixedDeals)
-    ->Name("lineSearch/randomPositionsOfTheFixedDeals")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(fixedDealsWithTwoFreeCells)
-    ->Name("lineSearch/fixedDealsWithTwoFreeCells")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(fixedDealsWithOneFreeCell)
-    ->Name("lineSearch/fixedDealsWithOneFreeCell")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(randomPositionsWithTwoFreeCells)
-    ->Name("lineSearch/randomPositionsWithTwoFreeCells")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(fixedDealsBySolverDefaults)
-    ->Name("lineSearch/fixedDealsBySolverDefaults")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(randomPositionsBySolverDefaults)
-    ->Name("lineSearch/randomPositionsBySolverDefaults")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(fixedDealsByBestFirstDefaults)
-    ->Name("lineSearch/fixedDealsByBestFirstDefaults")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(randomPositionsByBestFirstDefaults)
-    ->Name("lineSearch/randomPositionsByBestFirstDefaults")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+struct SearchSet {
+    const char* name;
+    void (*run)(benchmark::State&);
+};
+
+constexpr SearchSet searchSets[]{
+    {"lineSearch/fixedDeals", fixedDeals},
+    {"lineSearch/randomPositionsOfTheFixedDeals", randomPositionsOfTheFixedDeals},
+    {"lineSearch/fixedDealsWithTwoFreeCells", fixedDealsWithTwoFreeCells},
+    {"lineSearch/fixedDealsWithOneFreeCell", fixedDealsWithOneFreeCell},
+    {"lineSearch/randomPositionsWithTwoFreeCells", randomPositionsWithTwoFreeCells},
+    {"lineSearch/fixedDealsBySolverDefaults", fixedDealsBySolverDefaults},
+    {"lineSearch/randomPositionsBySolverDefaults", randomPositionsBySolverDefaults},
+    {"lineSearch/fixedDealsByBestFirstDefaults", fixedDealsByBestFirstDefaults},
+    {"lineSearch/randomPositionsByBestFirstDefaults", randomPositionsByBestFirstDefaults},
+};
+
+// Each set is searched once: the counters, not the loop's time, are the measurement.
+const bool registered = [] {
+    for (const SearchSet& set : searchSets)
+        benchmark::RegisterBenchmark(set.name, set.run)->Iterations(1)->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
 } // namespace tablebright::test
