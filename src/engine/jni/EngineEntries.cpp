@@ -4,6 +4,7 @@
 #include "engine/jni/JniObject.h"
 #include "engine/jni/StartEntry.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/storage/Localization.h"
 
 #include <array>
 #include <exception>
@@ -108,6 +109,11 @@ JNIEXPORT void Java_at_qorv_engine_Engine_setInputBlocked(JNIEnv*, jclass, jbool
 JNIEXPORT void Java_at_qorv_engine_Engine_setVolumeFactor(JNIEnv*, jclass, jfloat factor) {
     if (Engine::current())
         audio().setVolumeFactor(factor);
+}
+
+JNIEXPORT jstring Java_at_qorv_engine_Engine_text(JNIEnv* env, jclass, jstring key) {
+    const std::string name = jni::toUtf8(*env, key);
+    return jni::toJava(*env, Engine::current() ? localized(name) : name);
 }
 
 } // extern "C"

@@ -61,6 +61,9 @@ public final class Engine {
     /** The audio focus: below 1 while another app is to be heard. */
     public static native void setVolumeFactor(float factor);
 
+    /** The text of a key in the game's language; the key itself where no language file has one. */
+    public static native String text(String key);
+
     private static native int nativeRun(Setup setup, String sdkVersion);
 
     private static native int[] nativeWindowBounds();
