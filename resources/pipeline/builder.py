@@ -15,7 +15,7 @@ from pathlib import Path
 from pipeline import sources
 
 RECORD = ".built.json"
-JOB_MODULES = ("art/**/*.py", "sounds/**/*.py", "pipeline/languages.py")
+JOB_MODULES = ("art/**/*.py", "sounds/**/*.py", "pages/*.py", "pipeline/languages.py")
 
 Task = namedtuple("Task", "job module fingerprint")
 

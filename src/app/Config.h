@@ -46,8 +46,10 @@ inline constexpr const char* moreGamesPage = "https://store.example.com/store/ap
 inline constexpr const char* webSite = "https://www.example.com";
 /// Goes into share texts when no share page is stored.
 inline constexpr const char* defaultWebPage = "https://www.example.com/tablebright";
-inline constexpr const char* privacyPolicyPage = "https://www.example.com/privacypolicy";
-inline constexpr const char* termsOfUsePage = "https://www.example.com/terms";
+/// Pages of the game's own, built with the resources in each language (resources/pages): what they say
+/// must stay true of this build, so they are no web site's.
+inline constexpr const char* privacyPolicyPage = "privacy";
+inline constexpr const char* termsOfUsePage = "terms";
 inline constexpr const char* socialMediaPage = "https://social.example.com/tablebright";
 inline constexpr const char* supportAddress = "support@example.com";
 

@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/PlatformBridge.h"
+#include "app/ShippedPage.h"
 #include "consent/ConsentText.h"
 #include "consent/GDPR.h"
 #include "ui/CardFan.h"
@@ -106,12 +107,12 @@ void GDPRScrollView::showPage() {
 
 void GDPRScrollView::pushPrivacy() {
     ui::playClick();
-    bridge().openURL(config::privacyPolicyPage);
+    bridge().openURL(shippedPage(config::privacyPolicyPage));
 }
 
 void GDPRScrollView::pushTerms() {
     ui::playClick();
-    bridge().openURL(config::termsOfUsePage);
+    bridge().openURL(shippedPage(config::termsOfUsePage));
 }
 
 void GDPRScrollView::pushCCPA() {

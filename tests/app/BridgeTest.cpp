@@ -1,3 +1,4 @@
+#include "app/ShippedPage.h"
 #include "app/SoundPlayer.h"
 #include "harness/TestApp.h"
 
@@ -41,6 +42,16 @@ TEST(Bridge, TheSupportMailDescribesGameAndDevice) {
               "Your Message: \n \n \n Game -  Tablebright FreeCell | 1.0 \n"
               " Operating System  - Android API Level 29 | not available \n Language - de\n"
               " I consent to Quorvane storing the above details so that a response can be sent.");
+}
+
+TEST(Bridge, AShippedPageIsAFileAddressThatNoNameCanBend) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/game/Pages/privacy_en.html", "file:///opt/game/Pages/privacy_en.html"},
+        {"/home/Jo Doe/a?b#c%d&e;f", "file:///home/Jo%20Doe/a%3Fb%23c%25d%26e%3Bf"},
+        {"/srv/Spiele/Müller/'x'\n", "file:///srv/Spiele/M%C3%BCller/%27x%27%0A"},
+    };
+    for (const auto& [path, address] : cases)
+        EXPECT_EQ(fileAddress(path), address);
 }
 
 TEST(Bridge, EachEditionSubmitsItsOwnBoards) {

@@ -1,19 +1,25 @@
 #include "app/Config.h"
+#include "app/ShippedPage.h"
 #include "consent/GDPR.h"
 #include "consent/GDPRScrollView.h"
+#include "harness/Paths.h"
 #include "harness/Pixels.h"
 #include "harness/Reading.h"
 #include "screen/MenuController.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <ostream>
+#include <tuple>
 #include <utility>
 
 namespace tablebright::test {
 namespace {
+
+using testing::HasSubstr;
 
 class FirstStart : public TestApp {
 public:
@@ -252,8 +258,33 @@ TEST(Consent, ALinkOpensOnATapButNotOnADragOrOutOfSight) {
     app.followLink(localized("GDPR_15") + ".");
     const auto opened = app.activity().callsOf("openURL");
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].text(0), config::termsOfUsePage);
-    EXPECT_EQ(opened[1].text(0), config::privacyPolicyPage);
+    EXPECT_EQ(opened[0].text(0), shippedPage(config::termsOfUsePage));
+    EXPECT_EQ(opened[1].text(0), shippedPage(config::privacyPolicyPage));
+}
+
+TEST(Consent, ThePoliciesAreShippedPagesInThePlayersLanguage) {
+    struct Case {
+        std::string language, country, page;
+    };
+    // Czech has no texts, so it reads the English of a country outside America.
+    const Case cases[] = {{"en", "US", "en"},
+                          {"de", "DE", "de"},
+                          {"pt", "BR", "pt-BR"},
+                          {"he", "IL", "he"},
+                          {"cs", "CZ", "en-GB"}};
+    for (const Case& c : cases) {
+        FirstStart app({.language = c.language, .country = c.country});
+        app.followLink(localized("GDPR_17"));
+        app.followLink(localized("GDPR_15") + ".");
+        const auto opened = app.activity().callsOf("openURL");
+        ASSERT_EQ(opened.size(), 2u) << c.language;
+        for (const auto& [call, page, title] :
+             {std::tuple(opened[0], "terms", "GDPR_17"), std::tuple(opened[1], "privacy", "GDPR_15")}) {
+            const std::string path = projectPath(format("build/resources/Pages/%s_%s.html", page, c.page));
+            EXPECT_EQ(call.text(0), fileAddress(std::filesystem::absolute(path).lexically_normal().string()));
+            EXPECT_THAT(contentOf(path), HasSubstr(format("<title>%s</title>", localized(title))));
+        }
+    }
 }
 
 TEST(Consent, ThePrivacyRightsPageLeadsBackOrAccepts) {

@@ -1,6 +1,7 @@
 #include "harness/SettingsGame.h"
 
 #include "app/Config.h"
+#include "app/ShippedPage.h"
 #include "app/SoundPlayer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "screen/hud/BottomBar.h"
@@ -230,7 +231,7 @@ TEST(SettingsLinks, EachWayOutOfTheAppAnswersOnlyTheFirstOfTwoQuickTaps) {
         {&game.label(localized("Leaderboards")), "showLeaderboard("},
         {&game.label(localized("Achievements")), "showAchievements("},
         {&game.control("rateit"), "openURL(" + store().get(keys::Link)},
-        {&game.control("GDPR_15"), format("openURL(%s", config::privacyPolicyPage)},
+        {&game.control("GDPR_15"), "openURL(" + shippedPage(config::privacyPolicyPage)},
         {&game.control("Support"), config::supportAddress},
         {&game.control("shareapple"), store().get(keys::LinkVellamor)},
         {&game.control("moregames"), format("openURL(%s", config::moreGamesPage)},

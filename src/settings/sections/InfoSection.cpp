@@ -1,6 +1,7 @@
 #include "app/Config.h"
 #include "app/Keys.h"
 #include "app/PlatformBridge.h"
+#include "app/ShippedPage.h"
 #include "settings/sections/Hooks.h"
 #include "settings/sections/SectionBuilder.h"
 #include "ui/Buttons.h"
@@ -112,7 +113,7 @@ void SettingsScrollView::pushRateIt() {
 
 void SettingsScrollView::pushPrivacy() {
     ui::playClick();
-    bridge().openURL(config::privacyPolicyPage);
+    bridge().openURL(shippedPage(config::privacyPolicyPage));
 }
 
 void SettingsScrollView::pushGDPR() {
