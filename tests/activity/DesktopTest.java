@@ -14,6 +14,7 @@ final class DesktopTest {
         badOptionsEndWithCodeTwo();
         onlyWebAndMailAddressesOpen();
         try (ScratchDirectory scratch = new ScratchDirectory()) {
+            ofFilesOnlyTheShippedPagesOpen(scratch.path);
             photosAreTurnedUpright(scratch.path.resolve("photo.jpg"));
             upperCaseExtensionsAreMadeAcceptable(scratch.path);
         }
@@ -48,12 +49,35 @@ final class DesktopTest {
         String mail = Links.mailAddress("help@example.com", "A & B", "ä\n?x=1");
         Expect.same("mailto:help@example.com?subject=A%20%26%20B&body=%C3%A4%0A%3Fx%3D1", mail, "mail");
         for (String address : List.of(mail, "https://example.com/a?id=b", "http://example.com")) {
-            Expect.same(true, Links.isAllowed(address), address);
+            Expect.same(true, Links.isWebOrMail(address), address);
         }
         for (String address : List.of("", "file:///etc/passwd", "/bin/sh", "--help",
                                       "https://example.com --flag", "javascript:https://example.com")) {
-            Expect.same(false, Links.isAllowed(address), address);
+            Expect.same(false, Links.isWebOrMail(address), address);
         }
+    }
+
+    /** Pages come from the library, which may take them from the store; only those that ship are shown. */
+    private static void ofFilesOnlyTheShippedPagesOpen(Path resources) throws IOException {
+        Path pages = Files.createDirectories(resources.resolve("Pages"));
+        Path policy = Files.writeString(pages.resolve("privacy de.html"), "<title>Datenschutz</title>");
+        Path secret = Files.writeString(resources.resolve("secret.html"), "");
+        Files.createSymbolicLink(pages.resolve("link.html"), secret);
+        Files.writeString(pages.resolve("notes.txt"), "");
+        String folder = pages.toUri().toString();
+        Expect.same(policy.toRealPath(), Links.shippedPage(policy.toUri().toString(), pages),
+                    "a shipped page");
+        Expect.same(policy.toRealPath(), Links.shippedPage(folder + "../Pages/privacy%20de.html", pages),
+                    "the page by a way round");
+        for (String address : List.of(
+                 folder + "../secret.html", folder + "link.html", folder + "notes.txt", folder,
+                 folder + "missing.html", policy.toUri() + "?x=1", "file:///etc/passwd", "file:relative.html",
+                 "https://example.com/privacy_en.html", pages.resolve("privacy de.html").toString())) {
+            Expect.same(null, Links.shippedPage(address, pages), address);
+        }
+        Expect.same("Datenschutz", PageWindow.titleOf(Files.readString(policy)), "the page's title");
+        Expect.same("Terms & <conditions>",
+                    PageWindow.titleOf("<title>Terms &amp; &lt;conditions&gt;</title>"), "an escaped title");
     }
 
     private static void photosAreTurnedUpright(Path photo) throws IOException {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -95,22 +96,14 @@ Desktop::Desktop()
         throw std::runtime_error("Xvfb did not start: " + contentOf(folder_.path() + "/server.log"));
 }
 
-void Desktop::startGame(const std::vector<std::string>& options) {
-    std::vector<std::string> command{"env",
-                                     display_,
-                                     "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy",
-                                     "JDK_JAVA_OPTIONS=-Xcheck:jni",
-                                     projectPath("play"),
-                                     "--verbose",
-                                     "--device",
-                                     "tablet",
-                                     "--size",
-                                     format("%dx%d", screenWidth, screenHeight),
-                                     "--locale",
-                                     "en_US",
-                                     "--data-dir",
-                                     folder_.path()};
+void Desktop::startGame(const std::vector<std::string>& options,
+                        const std::vector<std::string>& environment) {
+    std::vector<std::string> command{"env", display_};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.insert(command.end(), {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                   "JDK_JAVA_OPTIONS=-Xcheck:jni", projectPath("play"), "--verbose",
+                                   "--device", "tablet", "--size", format("%dx%d", screenWidth, screenHeight),
+                                   "--locale", "en_US", "--data-dir", folder_.path()});
     command.insert(command.end(), options.begin(), options.end());
     game_.emplace(std::move(command), folder_.path() + "/game.log");
     eventually([this] { return game_->exitCode() || output().find("first frame") != std::string::npos; },
@@ -140,12 +133,44 @@ void Desktop::pressEscape() {
     xdotool("search --class Tablebright windowfocus sleep 0.1 key --window 0 Escape");
 }
 
+bool Desktop::showsWindow(const std::string& title) {
+    return xdotool({"search", "--name", "^" + title + "$"}) == 0;
+}
+
+void Desktop::closeWindow(const std::string& title) {
+    const std::string geometry = folder_.path() + "/geometry";
+    Process(
+        {"env", display_, "xdotool", "search", "--name", "^" + title + "$", "getwindowgeometry", "--shell"},
+        geometry)
+        .waitForExit();
+    std::map<std::string, int> values;
+    std::ifstream lines(geometry);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto equals = line.find('='); equals != line.npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    // The button's middle: it stands 12 pixels in from the corner, and is 96 by 34 pixels.
+    xdotool({"mousemove", std::to_string(values["X"] + values["WIDTH"] - 12 - 48),
+             std::to_string(values["Y"] + values["HEIGHT"] - 12 - 17), "sleep", "0.1", "click", "1"});
+}
+
+void Desktop::screenshot(const std::string& pngPath) {
+    const std::string grab = format("from PIL import ImageGrab; ImageGrab.grab(xdisplay='%s').save('%s')",
+                                    display_.substr(display_.find('=') + 1), pngPath);
+    Process({"/usr/bin/python3", "-c", grab}, folder_.path() + "/screenshot.log").waitForExit();
+}
+
 void Desktop::xdotool(const std::string& arguments) {
+    std::vector<std::string> words;
+    std::istringstream line(arguments);
+    for (std::string word; line >> word;)
+        words.push_back(word);
+    xdotool(std::move(words));
+}
+
+int Desktop::xdotool(std::vector<std::string> arguments) {
     std::vector<std::string> command{"env", display_, "xdotool"};
-    std::istringstream words(arguments);
-    for (std::string word; words >> word;)
-        command.push_back(word);
-    Process(command, folder_.path() + "/xdotool.log").waitForExit();
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return Process(command, folder_.path() + "/xdotool.log").waitForExit();
 }
 
 } // namespace tablebright::test

@@ -33,9 +33,13 @@ class Desktop {
 public:
     Desktop();
 
-    /// Runs ./play with these options too, and returns once the window shows.
-    void startGame(const std::vector<std::string>& options = {});
+    /// Runs ./play with these options too, and these variables in its environment, and returns once the
+    /// window shows.
+    void startGame(const std::vector<std::string>& options = {},
+                   const std::vector<std::string>& environment = {});
     Process& game() { return game_.value(); }
+    /// Where the game keeps its data, and the test whatever else it needs.
+    const std::string& folder() const { return folder_.path(); }
     /// Everything the game has printed in this run.
     std::string output() const;
     /// What is on the disk right now.
@@ -47,8 +51,16 @@ public:
     void drag(Vec2 from, Vec2 to);
     void pressEscape();
 
+    /// Whether a window with exactly this title is on the display.
+    bool showsWindow(const std::string& title);
+    /// Presses that window's Close button, in its lower right corner.
+    void closeWindow(const std::string& title);
+    /// The whole display as a PNG file.
+    void screenshot(const std::string& pngPath);
+
 private:
     void xdotool(const std::string& arguments);
+    int xdotool(std::vector<std::string> arguments);
 
     TemporaryDirectory folder_;
     Process server_;

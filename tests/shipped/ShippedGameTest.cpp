@@ -1,13 +1,21 @@
 // The game as it ships: ./play, the JVM, a window and the mouse. A twin on the test engine plays the same
 // game a step ahead and shows where to click; the settings file shows what came of it.
-#include "harness/TestGame.h"
+#include "app/ShippedPage.h"
+#include "consent/GDPRScrollView.h"
+#include "harness/Paths.h"
+#include "harness/SettingsGame.h"
 #include "shipped/Desktop.h"
 #include "table/rules/Rules.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace tablebright::test {
@@ -57,7 +65,27 @@ struct ShippedGame : testing::Test {
     }
 
     void expectNoComplaints() const {
-        EXPECT_THAT(desktop.output(), Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
+        EXPECT_THAT(withoutTheJdksOwnWarnings(desktop.output()),
+                    Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
+    }
+
+    /// The JDK's own font code, which draws the activity's windows, is no business of ours under -Xcheck:jni.
+    static std::string withoutTheJdksOwnWarnings(const std::string& output) {
+        std::vector<std::string> lines;
+        std::istringstream text(output);
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        std::string kept;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool jdks = lines[i].starts_with("WARNING in native method") && i + 1 < lines.size() &&
+                              lines[i + 1].find("(java.desktop@") != std::string::npos;
+            if (jdks)
+                while (i + 1 < lines.size() && lines[i + 1].starts_with("\t"))
+                    ++i;
+            else
+                kept += lines[i] + "\n";
+        }
+        return kept;
     }
 
     /// Through the consent screen and the first-start page.
@@ -67,7 +95,7 @@ struct ShippedGame : testing::Test {
         twin.wait(2);
     }
 
-    TestGame twin;
+    SettingsGame twin;
     Desktop desktop;
 };
 
@@ -96,6 +124,139 @@ TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
            [&](const auto&) { return desktop.game().exitCode().has_value(); });
     EXPECT_EQ(desktop.game().exitCode(), 0);
     EXPECT_EQ(desktop.readStore()->get(keys::AllWins), 1);
+    expectNoComplaints();
+}
+
+/// The desktop's browser is one of the test's own, which notes each address that it is given. Nothing else
+/// on the machine may answer for a page, so xdg-open finds no program for it but the one in $BROWSER.
+struct ShippedPolicies : ShippedGame {
+    std::vector<std::string> desktopWith(bool browser) const {
+        const std::string folder = desktop.folder();
+        const std::string script = folder + "/browser";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << folder << "/opened'\n";
+        chmod(script.c_str(), 0755);
+        std::ofstream(folder + "/mailcap").flush();
+        std::filesystem::create_directories(folder + "/xdg");
+        const std::string xdg = folder + "/xdg";
+        return {"BROWSER=" + (browser ? script : folder + "/no-browser"),
+                "MAILCAPS=" + folder + "/mailcap",
+                "XDG_CURRENT_DESKTOP=X-Generic",
+                "XDG_DATA_HOME=" + xdg,
+                "XDG_DATA_DIRS=" + xdg,
+                "XDG_CONFIG_HOME=" + xdg,
+                "XDG_CONFIG_DIRS=" + xdg};
+    }
+
+    std::vector<std::string> opened() const {
+        std::vector<std::string> lines;
+        std::ifstream file(desktop.folder() + "/opened");
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    /// The address that the activity hands on for a shipped page.
+    static std::string addressOf(std::string_view page) {
+        return fileAddress(
+            std::filesystem::canonical(projectPath(format("build/resources/Pages/%s", page))).string());
+    }
+
+    /// A drag that stops before it lets go, so that the list does not coast, on the twin and in the real
+    /// window alike: a list follows one move of the finger a frame.
+    void drag(Vec2 from, Vec2 to) {
+        twin.touchDown(from);
+        twin.step();
+        for (const Vec2 point : {(from + to) / 2, to}) {
+            twin.touchMove(point);
+            twin.step(3);
+        }
+        twin.wait(0.15f);
+        twin.touchUp(to);
+        desktop.drag(from, to);
+    }
+
+    /// Drags a list past its end, where it comes to rest at the same place however fast it went.
+    void scrollToTheEnd(float x, float low, float high) {
+        for (int drags = 0; drags < 4; ++drags)
+            drag({x, low}, {x, high});
+        twin.wait(2);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+
+    /// Clicks the node where the twin shows it, until the browser has been handed one more address.
+    void clickToOpen(const Node& node) {
+        const std::size_t before = opened().size();
+        const Vec2 point = node.worldBoundingBox().center();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            desktop.click(point);
+            if (eventually([&] { return opened().size() > before; }, 4))
+                return;
+        }
+        throw std::runtime_error("Nothing was opened. The game printed:\n" + desktop.output());
+    }
+
+    void openSettingsAtTheirEnd() {
+        twin.wait(1);
+        const Vec2 button = twin.findButton("settingsButton.webp")->worldBoundingBox().center();
+        twin.openSettings();
+        insist([&] { desktop.click(button); }, [](const auto&) { return true; });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const float x = SettingsGame::label(localized("GDPR_15")).worldBoundingBox().minX() + 4;
+        scrollToTheEnd(x, 80, 300);
+        // Back to where the privacy policy's row shows.
+        drag({x, 300}, {x, 200});
+        twin.wait(2);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+};
+
+TEST_F(ShippedPolicies,
+       ThePrivacyPolicyAndTermsOpenFromTheFirstStartAndTheSettingsInTheBrowserOrTheGamesWindow) {
+    desktop.startGame({}, desktopWith(true));
+    // The splash takes no touches.
+    twin.wait(3);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const GDPRScrollView& text = *GDPRScrollView::sharedInstance();
+    // The band between the consent popup's two masks.
+    const Rect window = text.toWorld().apply(Rect{{43, 60}, {234, 232}});
+    scrollToTheEnd(window.center().x, window.minY() + 10, window.maxY() - 10);
+    // Back to where both links show.
+    drag({window.center().x, window.maxY() - 10}, {window.center().x, window.maxY() - 95});
+    twin.wait(2);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (const std::string& link : {localized("GDPR_17"), localized("GDPR_15") + "."}) {
+        const Label* label = twin.findLabel(link);
+        ASSERT_NE(label, nullptr) << link;
+        ASSERT_TRUE(window.contains(label->worldBoundingBox().center())) << link;
+        clickToOpen(*label);
+    }
+    EXPECT_EQ(opened(), (std::vector{addressOf("terms_en.html"), addressOf("privacy_en.html")}));
+    consent();
+
+    openSettingsAtTheirEnd();
+    clickToOpen(SettingsGame::control("GDPR_15"));
+    EXPECT_EQ(opened().back(), addressOf("privacy_en.html"));
+
+    // Without a browser the game shows the page in a window of its own, over the game.
+    desktop.game().signal(SIGTERM);
+    EXPECT_EQ(desktop.game().waitForExit(), 128 + SIGTERM);
+    expectNoComplaints();
+    desktop.startGame({}, desktopWith(false));
+    twin.restart();
+    twin.settle();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    openSettingsAtTheirEnd();
+    const std::string title = localized("GDPR_15");
+    const Vec2 button = SettingsGame::control("GDPR_15").worldBoundingBox().center();
+    insist([&] { desktop.click(button); }, [&](const auto&) { return desktop.showsWindow(title); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    desktop.screenshot(projectPath("build/shipped-privacy-window.png"));
+    insist([&] { desktop.closeWindow(title); }, [&](const auto&) { return !desktop.showsWindow(title); });
+    EXPECT_EQ(opened().size(), 3u);
+
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
     expectNoComplaints();
 }
 

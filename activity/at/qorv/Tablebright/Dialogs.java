@@ -69,15 +69,19 @@ final class Dialogs {
         }, () -> onAnswer.accept(answer[0]));
     }
 
-    /** Shows a text that is meant to be pasted somewhere else. */
+    /**
+     * Shows a text that is meant to be pasted somewhere else. For the GL thread, as it looks its words up.
+     */
     void offerToCopy(String title, String text) {
+        String copy = Engine.text("Copy");
+        String close = Engine.text("close");
         show(title, dialog -> {
             JPanel buttons = layOut(dialog, paragraph(text));
-            addButton(buttons, "Copy", () -> {
+            addButton(buttons, copy, () -> {
                 Toolkit.getDefaultToolkit().getSystemClipboard().setContents(new StringSelection(text), null);
                 dialog.dispose();
             });
-            addButton(buttons, "Close", dialog::dispose);
+            addButton(buttons, close, dialog::dispose);
         }, () -> {});
     }
 

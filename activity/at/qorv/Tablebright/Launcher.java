@@ -11,6 +11,8 @@ import java.util.function.Function;
 final class Launcher {
     /** Under {@link #resources}. */
     static final String ICON = "Icons/App/AppIcon.png";
+    /** Under {@link #resources}: the privacy policy and the terms of use, in each language. */
+    static final String PAGES = "Pages";
 
     private static final int FAILURE = 1;
     private static final int BAD_USAGE = 2;

@@ -1,5 +1,6 @@
 package at.qorv.Tablebright;
 
+import at.qorv.engine.Engine;
 import java.awt.Component;
 import java.awt.Container;
 import java.awt.Dimension;
@@ -26,15 +27,17 @@ final class PhotoPicker {
         this.dataDirectory = dataDirectory;
     }
 
+    /** For the GL thread, where its words are looked up. */
     void open() {
         Path[] picked = {null};
-        dialogs.show("Choose a photo", dialog -> {
+        String pictures = Engine.text("PhotoFiles");
+        dialogs.show(Engine.text("ChoosePhoto"), dialog -> {
             // Otherwise a slow second click on a photo starts to rename it.
             UIManager.put("FileChooser.readOnly", true);
             JFileChooser chooser = new JFileChooser();
             chooser.setBorder(BorderFactory.createEmptyBorder(14, 14, 14, 14));
             chooser.setAcceptAllFileFilterUsed(false);
-            chooser.setFileFilter(new FileNameExtensionFilter("JPEG and PNG pictures", "jpg", "jpeg", "png"));
+            chooser.setFileFilter(new FileNameExtensionFilter(pictures, "jpg", "jpeg", "png"));
             chooser.addActionListener(event -> {
                 if (JFileChooser.APPROVE_SELECTION.equals(event.getActionCommand())) {
                     picked[0] = chooser.getSelectedFile().toPath();

@@ -1,5 +1,6 @@
 package at.qorv.Tablebright;
 
+import at.qorv.engine.Engine;
 import java.awt.Dimension;
 import java.io.IOException;
 import java.io.InputStream;
@@ -18,7 +19,8 @@ import javax.swing.table.DefaultTableModel;
 
 /** The latest value that the library reported for each leaderboard or achievement, as a local list. */
 final class Reports {
-    private final String title;
+    /** Names the window's title in the language files. */
+    private final String titleKey;
     private final Path file;
     private final Dialogs dialogs;
     private final Properties values = new Properties();
@@ -27,8 +29,8 @@ final class Reports {
      */
     private volatile Runnable refresh;
 
-    Reports(String title, Path file, Dialogs dialogs) {
-        this.title = title;
+    Reports(String titleKey, Path file, Dialogs dialogs) {
+        this.titleKey = titleKey;
         this.file = file;
         this.dialogs = dialogs;
         try (InputStream stored = Files.newInputStream(file)) {
@@ -54,24 +56,29 @@ final class Reports {
         }
     }
 
-    /** Shows the whole list, with the row of {@code selectedId} marked when it has one. */
+    /**
+     * Shows the whole list, with the row of {@code selectedId} marked when it has one. For the GL thread, as
+     * it looks its words up.
+     */
     void show(String selectedId) {
-        dialogs.show(title, dialog -> {
+        String empty = Engine.text("ReportsEmpty");
+        String close = Engine.text("close");
+        dialogs.show(Engine.text(titleKey), dialog -> {
             JTable table = emptyTable();
             JScrollPane list = new JScrollPane(table);
             Runnable fillTable = () -> {
                 fill(table, selectedId);
-                list.setViewportView(table.getRowCount() > 0 ? table : emptyNote());
+                list.setViewportView(table.getRowCount() > 0 ? table : emptyNote(empty));
             };
             list.setPreferredSize(new Dimension(380, 340));
             refresh = fillTable;
             fillTable.run();
-            Dialogs.addButton(Dialogs.layOut(dialog, list), "Close", dialog::dispose);
+            Dialogs.addButton(Dialogs.layOut(dialog, list), close, dialog::dispose);
         }, () -> refresh = null);
     }
 
-    private static JLabel emptyNote() {
-        JLabel note = new JLabel("Nothing here yet. Win a game!", JLabel.CENTER);
+    private static JLabel emptyNote(String text) {
+        JLabel note = new JLabel(text, JLabel.CENTER);
         note.setForeground(Look.FAINT_TEXT);
         return note;
     }
@@ -107,7 +114,7 @@ final class Reports {
 
     private void save() {
         try (OutputStream stored = Files.newOutputStream(file)) {
-            values.store(stored, title);
+            values.store(stored, titleKey);
         } catch (IOException unwritable) {
             // The list lasts for this run all the same, and the store has warned of the disk.
         }

@@ -26,7 +26,7 @@ public class SuperAppActivity implements Engine.Lifecycle {
     SuperAppActivity(Options options) {
         this.options = options;
         dialogs = new Dialogs(options.locale);
-        links = new Links(dialogs);
+        links = new Links(dialogs, Launcher.resources().resolve(Launcher.PAGES));
         leaderboards =
             new Reports("Leaderboards", options.dataDirectory.resolve("leaderboards.properties"), dialogs);
         achievements =
