@@ -6,6 +6,9 @@ import java.nio.file.Path;
 import java.util.HexFormat;
 import java.util.List;
 import java.util.Map;
+import java.util.function.UnaryOperator;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 /** What the activity decides without the library. */
 final class DesktopTest {
@@ -13,6 +16,7 @@ final class DesktopTest {
         optionsGiveTheScreen();
         badOptionsEndWithCodeTwo();
         onlyWebAndMailAddressesOpen();
+        everyRowOfTheReportsIsNamedInTheGamesWords();
         try (ScratchDirectory scratch = new ScratchDirectory()) {
             ofFilesOnlyTheShippedPagesOpen(scratch.path);
             photosAreTurnedUpright(scratch.path.resolve("photo.jpg"));
@@ -78,6 +82,26 @@ final class DesktopTest {
         Expect.same("Datenschutz", PageWindow.titleOf(Files.readString(policy)), "the page's title");
         Expect.same("Terms & <conditions>",
                     PageWindow.titleOf("<title>Terms &amp; &lt;conditions&gt;</title>"), "an escaped title");
+    }
+
+    /** The ids are the configuration's, and a new one must not show in English words only. */
+    private static void everyRowOfTheReportsIsNamedInTheGamesWords() throws IOException {
+        UnaryOperator<String> text = key -> "<" + key + ">";
+        Map<String, String> rows =
+            Map.of("freecell.best_score_one_cell", "<ReportBestScore> · <suitOneFre>",
+                   "klondike.best_vegas_draw_one", "<ScoreVegas> · <suitOneKlo>", "pyramid.wins_mode_two",
+                   "<Won> · Tri-Peaks", "achievement.win_count_3", "<Won> · <ReportLevel> 3",
+                   "spider.wins_spiderette", "<Won> · Spiderette", "freecell.something_new", "Something new");
+        rows.forEach((id, caption) -> Expect.same(caption, ReportCaptions.of(id, text), id));
+
+        Path config = Path.of(System.getProperty("project.root"), "src", "app", "Config.h");
+        Matcher ids = Pattern.compile("\"((freecell|klondike|pyramid|spider|achievement)\\.[a-z0-9_]+)\"")
+                          .matcher(Files.readString(config));
+        int count = 0;
+        for (; ids.find(); count++) {
+            Expect.same(false, ReportCaptions.partsOf(ids.group(1), text).isEmpty(), ids.group(1));
+        }
+        Expect.same(true, count > 50, "the ids found in " + config);
     }
 
     private static void photosAreTurnedUpright(Path photo) throws IOException {

@@ -3,6 +3,7 @@ package at.qorv.Tablebright;
 import at.qorv.engine.Engine;
 import java.io.IOException;
 import java.lang.reflect.Array;
+import java.lang.reflect.Field;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.nio.file.Files;
@@ -53,7 +54,24 @@ final class RunTest extends SuperAppActivity {
                             nativeGetEngineContentScale()),
                     "the view");
         Expect.same("März", getLocalizedMonthName(2), "a month's name");
+        everyWordOfTheActivityHasAText();
         pickMissingPhotoUntilRefused();
+    }
+
+    /** A key that no language file has would show as it is. */
+    private static void everyWordOfTheActivityHasAText() {
+        List<String> keys = new ArrayList<>(ReportCaptions.keys());
+        for (Field word : Words.class.getDeclaredFields()) {
+            try {
+                keys.add((String)word.get(null));
+            } catch (IllegalAccessException unreadable) {
+                throw new AssertionError(word.getName(), unreadable);
+            }
+        }
+        for (String key : keys) {
+            Expect.same(false, Engine.text(key).equals(key), "a German text for " + key);
+        }
+        Expect.same("Kopieren", Engine.text(Words.COPY), "the copy button");
     }
 
     /** Only the game scene refuses a photo, so the dialog also says that the splash is over. */

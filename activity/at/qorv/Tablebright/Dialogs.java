@@ -73,8 +73,8 @@ final class Dialogs {
      * Shows a text that is meant to be pasted somewhere else. For the GL thread, as it looks its words up.
      */
     void offerToCopy(String title, String text) {
-        String copy = Engine.text("Copy");
-        String close = Engine.text("close");
+        String copy = Engine.text(Words.COPY);
+        String close = Engine.text(Words.CLOSE);
         show(title, dialog -> {
             JPanel buttons = layOut(dialog, paragraph(text));
             addButton(buttons, copy, () -> {

@@ -35,7 +35,7 @@ final class Links {
         if (page != null) {
             open(page.toUri().toString(), () -> PageWindow.show(dialogs, page));
         } else if (isWebOrMail(address)) {
-            open(address, () -> dialogs.offerToCopy(Engine.text("OpenInBrowser"), address));
+            open(address, () -> dialogs.offerToCopy(Engine.text(Words.OPEN_IN_BROWSER), address));
         } else {
             refuse(address);
         }

@@ -31,7 +31,7 @@ final class PageWindow {
             System.err.println("Cannot read the page " + page + ": " + unreadable);
             return;
         }
-        String close = Engine.text("close");
+        String close = Engine.text(Words.CLOSE);
         dialogs.show(titleOf(html), dialog -> {
             JEditorPane view = new JEditorPane();
             view.setContentType("text/html");

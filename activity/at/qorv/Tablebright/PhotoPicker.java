@@ -30,8 +30,8 @@ final class PhotoPicker {
     /** For the GL thread, where its words are looked up. */
     void open() {
         Path[] picked = {null};
-        String pictures = Engine.text("PhotoFiles");
-        dialogs.show(Engine.text("ChoosePhoto"), dialog -> {
+        String pictures = Engine.text(Words.PHOTO_FILES);
+        dialogs.show(Engine.text(Words.CHOOSE_PHOTO), dialog -> {
             // Otherwise a slow second click on a photo starts to rename it.
             UIManager.put("FileChooser.readOnly", true);
             JFileChooser chooser = new JFileChooser();

@@ -8,9 +8,9 @@ import java.io.OutputStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
-import java.util.Locale;
 import java.util.Map;
 import java.util.Properties;
+import java.util.concurrent.ConcurrentHashMap;
 import javax.swing.JLabel;
 import javax.swing.JScrollPane;
 import javax.swing.JTable;
@@ -24,6 +24,8 @@ final class Reports {
     private final Path file;
     private final Dialogs dialogs;
     private final Properties values = new Properties();
+    /** The words of each row, looked up on the GL thread for the list on Swing's. */
+    private final Map<String, String> captions = new ConcurrentHashMap<>();
     /**
      * Fills the open list anew; null without one. Scores still arrive for some seconds after it has opened.
      */
@@ -49,6 +51,7 @@ final class Reports {
         if (values.equals(before)) {
             return;
         }
+        nameRows();
         save();
         Runnable openList = refresh;
         if (openList != null) {
@@ -61,8 +64,9 @@ final class Reports {
      * it looks its words up.
      */
     void show(String selectedId) {
-        String empty = Engine.text("ReportsEmpty");
-        String close = Engine.text("close");
+        nameRows();
+        String empty = Engine.text(Words.NOTHING_REPORTED);
+        String close = Engine.text(Words.CLOSE);
         dialogs.show(Engine.text(titleKey), dialog -> {
             JTable table = emptyTable();
             JScrollPane list = new JScrollPane(table);
@@ -98,7 +102,7 @@ final class Reports {
         rows.setRowCount(0);
         List<String> ids = values.stringPropertyNames().stream().sorted().toList();
         for (String id : ids) {
-            rows.addRow(new String[] {caption(id), values.getProperty(id)});
+            rows.addRow(new String[] {captions.getOrDefault(id, id), values.getProperty(id)});
         }
         int selectedRow = ids.indexOf(selectedId);
         if (selectedRow >= 0) {
@@ -106,10 +110,10 @@ final class Reports {
         }
     }
 
-    /** "freecell.best_score" reads "Best score". */
-    private static String caption(String id) {
-        String words = id.substring(id.lastIndexOf('.') + 1).replace('_', ' ');
-        return words.isEmpty() ? words : words.substring(0, 1).toUpperCase(Locale.ROOT) + words.substring(1);
+    private void nameRows() {
+        for (String id : values.stringPropertyNames()) {
+            captions.computeIfAbsent(id, named -> ReportCaptions.of(named, Engine::text));
+        }
     }
 
     private void save() {

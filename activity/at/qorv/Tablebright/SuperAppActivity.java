@@ -27,10 +27,10 @@ public class SuperAppActivity implements Engine.Lifecycle {
         this.options = options;
         dialogs = new Dialogs(options.locale);
         links = new Links(dialogs, Launcher.resources().resolve(Launcher.PAGES));
-        leaderboards =
-            new Reports("Leaderboards", options.dataDirectory.resolve("leaderboards.properties"), dialogs);
-        achievements =
-            new Reports("Achievements", options.dataDirectory.resolve("achievements.properties"), dialogs);
+        leaderboards = new Reports(Words.LEADERBOARDS,
+                                   options.dataDirectory.resolve("leaderboards.properties"), dialogs);
+        achievements = new Reports(Words.ACHIEVEMENTS,
+                                   options.dataDirectory.resolve("achievements.properties"), dialogs);
     }
 
     public static void main(String[] arguments) {
