@@ -58,22 +58,25 @@ def texts(name):
     return merged
 
 
-def marked_up(text):
-    # A name reads left to right also in a right-to-left paragraph.
-    return re.sub(r"`([^`]+)`", r'<code dir="ltr">\1</code>', html.escape(text, quote=False))
+def marked_up(text, right_to_left):
+    # A name reads left to right also in a right-to-left paragraph. Browsers keep to the attribute, Swing's
+    # page window to the embedding marks, which a browser shows as nothing.
+    name = "\u202a\\1\u202c" if right_to_left else r"\1"
+    return re.sub(r"`([^`]+)`", f'<code dir="ltr">{name}</code>', html.escape(text, quote=False))
 
 
 def render(name, title_key, blocks):
     words = texts(name)
+    right_to_left = name.split("-")[0] in RIGHT_TO_LEFT
     body = []
     for tag, content in blocks:
         if tag == "ul":
-            items = "".join(f"<li>{marked_up(words[key])}</li>" for key in content)
+            items = "".join(f"<li>{marked_up(words[key], right_to_left)}</li>" for key in content)
             body.append(f"<ul>{items}</ul>")
         else:
-            body.append(f"<{tag}>{marked_up(words[content])}</{tag}>")
+            body.append(f"<{tag}>{marked_up(words[content], right_to_left)}</{tag}>")
     title = html.escape(words[title_key])
-    direction = "rtl" if name.split("-")[0] in RIGHT_TO_LEFT else "ltr"
+    direction = "rtl" if right_to_left else "ltr"
     page = (f'<!DOCTYPE html>\n<html lang="{TAGS.get(name, name)}" dir="{direction}">\n<head>\n'
             f'<meta charset="utf-8">\n<meta name="viewport" content="width=device-width">\n'
             f'<title>{title}</title>\n<style>{STYLE}</style>\n</head>\n'
