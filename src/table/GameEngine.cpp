@@ -200,7 +200,7 @@ void GameEngine::layOut() {
 void GameEngine::interruptPlay() {
     drag_->cancel();
     hints_->terminateHint();
-    moveAnimation_->cancelSteps();
+    moveAnimation_->landSteps();
 }
 
 } // namespace tablebright

@@ -61,12 +61,18 @@ void GameEngine::searchSolution() {
 
 void GameEngine::playSolutionStep() {
     unschedule(solutionTimer);
+    SolutionPlayback& playback = *solution_;
     // A flight of the last step is still on its way.
     if (std::ranges::any_of(cards(), &Card::animating)) {
-        schedule(solutionTimer, frameSeconds, [this] { playSolutionStep(); });
-        return;
+        if (playback.waitedForFlights < SolutionPlayback::longestFlight) {
+            playback.waitedForFlights += frameSeconds;
+            schedule(solutionTimer, frameSeconds, [this] { playSolutionStep(); });
+            return;
+        }
+        // A flight that never lands must not hold the playback for ever.
+        top_->restCards();
     }
-    SolutionPlayback& playback = *solution_;
+    playback.waitedForFlights = 0;
     float pause = SolutionPlayback::moveSeconds;
     if (playback.stepsBack > 0) {
         --playback.stepsBack;
