@@ -56,7 +56,9 @@ void GameEngine::searchSolution() {
             solution_->line = std::move(found->line);
             solution_->next = 0;
             playSolutionStep();
-        }));
+        }),
+        // A search that fails, out of memory say, has found no line.
+        std::optional<FoundLine>());
 }
 
 void GameEngine::playSolutionStep() {
