@@ -82,10 +82,13 @@ GameEngine::GameEngine()
     buildTable();
     if (found == SavedGame::Found::Game) {
         resumeDeck();
-        // The app was closed while the solution played: it plays on.
+        // The app was closed while the solution played: it plays on, unless it had found no line.
         if (SavedGame::solutionShown()) {
             gameScreen().showSolutionPlayback();
-            startGameBot();
+            if (SavedGame::solutionNotFound())
+                gameScreen().endSolutionPlayback();
+            else
+                startGameBot();
         }
     } else if (fixedDeal) {
         beginDeal(*fixedDeal, DealOrigin::Library);

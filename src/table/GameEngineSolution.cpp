@@ -99,6 +99,7 @@ void GameEngine::playSolutionStep() {
 void GameEngine::giveUpSolution() {
     unschedule(solutionTimer);
     solution_.reset();
+    SavedGame::markSolutionNotFound();
     showTableMessage(*top_, TableMessage::NoMoves);
     gameScreen().endSolutionPlayback();
     inputReady_ = true;

@@ -218,14 +218,22 @@ TEST(SolutionPlayback, WithoutAnyLineGivesTheTableBackAndTheGameStaysOneWhoseSol
     game.pressPicture("starButton.webp");
     game.wait(0.5f);
     EXPECT_TRUE(game.shows("noMoves"));
-    EXPECT_TRUE(game.screen().bottomBar.toggleOffered());
-    EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
-    EXPECT_TRUE(game.screen().solutionRunning) << "its win would not be the player's";
-    const WrittenMove move = legalMoves(game.board()).front();
-    Board expected = game.board();
-    expected.apply(resolve(expected, move));
-    game.drag(move.card, move.target);
-    EXPECT_TRUE(game.board() == expected) << "the cards answer touches again";
+    // The same after each of two restarts: no later start looks for a line again.
+    for (const bool restarted : {false, true, true}) {
+        if (restarted) {
+            game.killAndRestart();
+            game.wait(0.5f);
+            EXPECT_FALSE(game.shows("noMoves"));
+        }
+        EXPECT_TRUE(game.screen().bottomBar.toggleOffered());
+        EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
+        EXPECT_TRUE(game.screen().solutionRunning) << "its win would not be the player's";
+        const WrittenMove move = legalMoves(game.board()).front();
+        Board expected = game.board();
+        expected.apply(resolve(expected, move));
+        game.drag(move.card, move.target);
+        EXPECT_TRUE(game.board() == expected) << "the cards answer touches again";
+    }
 }
 
 TEST(SolutionPlayback, TheBackKeyClosesTheAppAsAnywhereOnTheTable) {
