@@ -1,6 +1,7 @@
 // The game as it ships: ./play, the JVM, a window and the mouse. A twin on the test engine plays the same
 // game a step ahead and shows where to click; the settings file shows what came of it.
-#include "harness/TestGame.h"
+#include "harness/Paths.h"
+#include "harness/SettingsGame.h"
 #include "shipped/Desktop.h"
 #include "table/rules/Rules.h"
 
@@ -8,14 +9,16 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace tablebright::test {
 namespace {
 
 struct ShippedGame : testing::Test {
-    explicit ShippedGame(Edition edition = Edition::FreeCell)
-        : twin({.device = devices::tablet, .landscape = true, .edition = edition, .consented = false}) {}
+    explicit ShippedGame(Edition edition = Edition::FreeCell, DisplaySetup display = {})
+        : twin({.device = devices::tablet, .landscape = true, .edition = edition, .consented = false}),
+          desktop(display) {}
 
     using Outcome = std::function<bool(const SettingsStore&)>;
 
@@ -67,7 +70,7 @@ struct ShippedGame : testing::Test {
         twin.wait(2);
     }
 
-    TestGame twin;
+    SettingsGame twin;
     Desktop desktop;
 };
 
@@ -129,6 +132,115 @@ TEST_F(ShippedKlondikeGame, TheSolutionPlaysAWinnableDealToItsWonPanelAndLeavesT
     EXPECT_EQ(disk->get(keys::MovesHighscore), 10000);
     EXPECT_EQ(disk->get(keys::firstWinFourSuit), 1);
     EXPECT_TRUE(disk->get(keys::gameFinished));
+
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
+    expectNoComplaints();
+}
+
+/// A display wider than the game's window, with a window manager, which is what makes a window fill it.
+struct ShippedFullScreenGame : ShippedGame {
+    static constexpr Size display{960, 600};
+
+    ShippedFullScreenGame() : ShippedGame(Edition::FreeCell, {.size = display, .windowManager = true}) {}
+
+    /// Opens the settings, scrolls them by the finger until the status bar's switch shows, and presses it.
+    void switchStatusBar(bool shown) {
+        const Vec2 settingsButton = twin.findButton("settingsButton.webp")->worldBoundingBox().center();
+        twin.openSettings();
+        std::vector<Vec2> path{{130, 40}};
+        const auto switchShows = [&] {
+            return SettingsGame::middleOf(twin.control("Fullscreen")).y > visibleSize().height * 0.4f;
+        };
+        while (!switchShows() && path.size() < 40) {
+            path.push_back(path.back() + Vec2{0, 12});
+            twin.touchDown(path.front());
+            for (const Vec2 point : path) {
+                twin.touchMove(point);
+                twin.wait(0.1f);
+            }
+            twin.wait(0.2f);
+            twin.touchUp(path.back());
+            if (switchShows())
+                break;
+            // Again from the top, as the real game will scroll it in one go.
+            twin.closeSettings();
+            twin.openSettings();
+        }
+        const Vec2 toggle = SettingsGame::middleOf(twin.control("Fullscreen"));
+        twin.tap(toggle);
+        ASSERT_EQ(store().get(keys::SettingBar), shown);
+
+        desktop.click(settingsButton);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        desktop.slowDrag(path);
+        insist([&] { desktop.click(toggle); },
+               [&](const auto& disk) { return disk.get(keys::SettingBar) == shown; });
+    }
+
+    void closeSettings() {
+        const Vec2 closeButton = twin.findButton("ButtonCloseX.webp")->worldBoundingBox().center();
+        twin.closeSettings();
+        desktop.click(closeButton);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    /// The twin takes the size that the real game has taken.
+    void expectWindow(Rect bounds, Size screen) {
+        EXPECT_TRUE(eventually([&] { return desktop.gameWindow() == bounds; }, 60))
+            << desktop.gameWindow().origin.x << "," << desktop.gameWindow().origin.y << " "
+            << desktop.gameWindow().size.width << "x" << desktop.gameWindow().size.height;
+        desktop.followGameWindow();
+        twin.engine().resizeScreen(screen);
+        twin.settle();
+    }
+
+    void expectFullScreen() { expectWindow({{}, display}, display); }
+
+    /// The share of pure black pixels in a band of columns of the display.
+    static float blackIn(const Image& shot, int firstColumn, int columns) {
+        int black = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = firstColumn; x < firstColumn + columns; ++x)
+                black += shot.colorAt(x, y) == Color{};
+        return static_cast<float>(black) / (columns * shot.height);
+    }
+
+    /// Kept where a developer can look at it.
+    void keep(const Image& shot, const std::string& name) {
+        std::filesystem::create_directories(projectPath("build/shipped"));
+        EXPECT_TRUE(savePng(shot, projectPath("build/shipped/" + name + ".png")));
+    }
+};
+
+TEST_F(ShippedFullScreenGame, TheStatusBarSwitchFillsTheScreenWithTheGameAndARestartKeepsIt) {
+    const auto moves = winningLine("first");
+    desktop.startGame();
+    consent();
+    const Rect windowed = desktop.gameWindow();
+    EXPECT_EQ(windowed.size, (Size{640, 480}));
+
+    // The cards are dealt for the wider screen; nothing of the display is left black at its sides.
+    switchStatusBar(false);
+    expectFullScreen();
+    closeSettings();
+    play(moves[0]);
+    const Image fullScreen = desktop.screenshot();
+    keep(fullScreen, "fullscreen");
+    EXPECT_LT(blackIn(fullScreen, 0, 60), 0.5f);
+    EXPECT_LT(blackIn(fullScreen, static_cast<int>(display.width) - 60, 60), 0.5f);
+
+    restart();
+    expectFullScreen();
+    play(moves[1]);
+    keep(desktop.screenshot(), "fullscreen-restarted");
+
+    switchStatusBar(true);
+    expectWindow(windowed, {640, 480});
+    closeSettings();
+    play(moves[2]);
+    keep(desktop.screenshot(), "windowed-again");
 
     insist([&] { desktop.pressEscape(); },
            [&](const auto&) { return desktop.game().exitCode().has_value(); });

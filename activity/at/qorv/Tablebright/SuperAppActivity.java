@@ -113,6 +113,11 @@ public class SuperAppActivity implements Engine.Lifecycle {
 
     // What the desktop really does.
 
+    /** A desktop's status bar is its own panel, which a full-screen window hides. */
+    public void setStatusBarHidden(boolean hidden) {
+        Engine.setFullScreen(hidden);
+    }
+
     public void showPopup(String title, String text, String first, String second, int tag) {
         int harmless = tag == WITHDRAW_CONSENT_TAG ? 1 : 0;
         dialogs.ask(title, text, new String[] {first, second}, harmless,
@@ -171,10 +176,6 @@ public class SuperAppActivity implements Engine.Lifecycle {
 
     public void setOrientation(int code) {
         accept("setOrientation", code);
-    }
-
-    public void setStatusBarHidden(boolean hidden) {
-        accept("setStatusBarHidden", hidden);
     }
 
     public void initAds() {
