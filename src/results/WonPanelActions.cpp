@@ -48,9 +48,11 @@ void MenuController::clearWonCounters() {
 
 void MenuController::putTableAway() {
     bottomBar.setGameButtonsEnabled(false);
-    if (freeCellEdition)
+    if (freeCellEdition) {
+        if (gameEngine)
+            putAwayGame_ = gameEngine->dealtGame();
         removeTable();
-    else if (gameEngine)
+    } else if (gameEngine)
         gameEngine->setVisible(false);
 }
 

@@ -266,6 +266,28 @@ TEST(WonPanel, NextDealsAndReturnsToWhereTheGameCameFrom) {
     }
 }
 
+TEST(WonPanel, ReplayAfterMenuDealsTheWonGameAgainOnItsOwnTable) {
+    for (const auto& [device, landscape] : {std::pair{devices::phone, false}, {devices::tablet, true}}) {
+        for (const int freeCells : {4, 1}) {
+            SCOPED_TRACE(format("%s, %d free cells", device.name, freeCells));
+            Position nearlyWon = oneMoveFromTheWin();
+            nearlyWon.freeCellCount = freeCells;
+            ScreenGame game(nearlyWon, {.device = device, .landscape = landscape});
+            const Deal won = game.table().dealtGame().deal;
+            game.win();
+            game.tap(visibleSize().center());
+            ASSERT_TRUE(game.waitUntil([&] { return game.findButton(blueButton) != nullptr; }));
+            game.pressPicture(blueButton);
+            game.wait(0.5f);
+            ASSERT_FALSE(GameEngine::sharedInstance()) << "the FreeCell edition takes its table down";
+
+            game.chooseFromMenu(game.menu().replayButton);
+            game.settle();
+            EXPECT_TRUE(game.board() == Board::dealt(won, freeCells));
+        }
+    }
+}
+
 /// The Klondike edition's winnable deal, played by its solution to the won panel.
 void solveWinnableDeal(ScreenGame& game) {
     game.chooseFromMenu(game.menu().statisticsButton);
