@@ -97,6 +97,13 @@ GameEngine::GameEngine()
     }
 }
 
+GameEngine::GameEngine(const DealtGame& game)
+    : variant_(game.variant), options_(TableOptions::stored()), savedGame_(std::make_unique<SavedGame>()),
+      pointsMode_(storedPointsMode()) {
+    buildTable();
+    beginDeal(game.deal, DealOrigin::Shuffle);
+}
+
 GameEngine::~GameEngine() = default;
 
 const Board& GameEngine::board() const {
@@ -124,6 +131,10 @@ void GameEngine::replayGame() {
     // A won table does not follow the turns of the device.
     layOut();
     beginDeal(savedGame_->deal(), DealOrigin::Replay);
+}
+
+DealtGame GameEngine::dealtGame() const {
+    return {savedGame_->deal(), variant_};
 }
 
 void GameEngine::saveRoundCount() const {

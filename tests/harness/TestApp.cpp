@@ -20,7 +20,8 @@ EngineSetup engineSetupOf(const AppSetup& setup) {
     const Size pixels = setup.device.portraitPixels;
     return {.device = {.screenPixels = setup.landscape ? turned(pixels) : pixels,
                        .dpi = std::hypot(pixels.width, pixels.height) / setup.device.diagonalInches,
-                       .languageCode = setup.language},
+                       .languageCode = setup.language,
+                       .sdkVersion = setup.sdkVersion},
             .time = setup.time,
             .timeZone = setup.timeZone,
             .seed = setup.seed,

@@ -40,6 +40,8 @@ struct AppSetup {
     Edition edition = Edition::FreeCell;
     std::string language = "en";
     std::string country = "US";
+    /// The system property "ro.build.version.sdk", which only an Android device has.
+    std::string sdkVersion{};
     LocalTime time{};
     std::string timeZone = "UTC0";
     unsigned seed = 1;

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/GameApplication.h"
 #include "app/PlatformBridge.h"
+#include "app/SystemName.h"
 #include "app/keys/Options.h"
 #include "engine/core/Format.h"
 #include "engine/storage/Localization.h"
@@ -22,6 +23,13 @@ SupportedGame supportedGame(const PlatformBridge& platform) {
     if (platform.isAppID(config::of(Edition::Klondike).packageId))
         return {Edition::Klondike, "Android Solitaire Support"};
     return {Edition::Spider, "Android Spider Support"};
+}
+
+/// The desktop that stands in for a device names itself, so that support knows where the game ran.
+std::string operatingSystem(const DeviceFacts& device) {
+    if (device.androidSystem)
+        return engine::format("Android API Level %d", device.androidApiLevel);
+    return thisSystemName();
 }
 
 } // namespace
@@ -92,10 +100,10 @@ void PlatformBridge::openSupport() const {
     const std::string body =
         engine::format("Your Message: \n \n \n"
                        " Game -  %s | %s \n"
-                       " Operating System  - Android API Level %s | %s \n"
+                       " Operating System  - %s | %s \n"
                        " Language - %s\n"
                        " I consent to %s storing the above details so that a response can be sent.",
-                       config::of(game.edition).title, getAppVersionNumer(), device_.androidApiLevel,
+                       config::of(game.edition).title, getAppVersionNumer(), operatingSystem(device_),
                        getDeviceType(), getDeviceLangauage(), config::makerName);
     showSupportMailComposer(config::supportAddress, game.subject, body);
 }
