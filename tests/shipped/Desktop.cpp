@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -96,21 +97,13 @@ Desktop::Desktop()
 }
 
 void Desktop::startGame(const std::vector<std::string>& options) {
-    std::vector<std::string> command{"env",
-                                     display_,
-                                     "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy",
-                                     "JDK_JAVA_OPTIONS=-Xcheck:jni",
-                                     projectPath("play"),
-                                     "--verbose",
-                                     "--device",
-                                     "tablet",
-                                     "--size",
-                                     format("%dx%d", screenWidth, screenHeight),
-                                     "--locale",
-                                     "en_US",
-                                     "--data-dir",
-                                     folder_.path()};
+    std::vector<std::string> command{
+        "env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+        // No session bus and no service manager: nothing can show a reminder.
+        "XDG_RUNTIME_DIR=" + folder_.path(),
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder_.path() + "/no-bus", "JDK_JAVA_OPTIONS=-Xcheck:jni",
+        projectPath("play"), "--verbose", "--device", "tablet", "--size",
+        format("%dx%d", screenWidth, screenHeight), "--locale", "en_US", "--data-dir", folder_.path()};
     command.insert(command.end(), options.begin(), options.end());
     game_.emplace(std::move(command), folder_.path() + "/game.log");
     eventually([this] { return game_->exitCode() || output().find("first frame") != std::string::npos; },
@@ -138,6 +131,26 @@ void Desktop::drag(Vec2 from, Vec2 to) {
 
 void Desktop::pressEscape() {
     xdotool("search --class Tablebright windowfocus sleep 0.1 key --window 0 Escape");
+}
+
+std::optional<Desktop::Window> Desktop::windowTitled(const std::string& title) {
+    std::vector<std::string> command{"env",           display_, "xdotool",         "search",
+                                     "--onlyvisible", "--name", "^" + title + "$", "getwindowgeometry",
+                                     "--shell"};
+    Process(command, folder_.path() + "/xdotool.log").waitForExit();
+    std::map<std::string, int> values;
+    std::istringstream lines(contentOf(folder_.path() + "/xdotool.log"));
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    if (!values.contains("WIDTH"))
+        return std::nullopt;
+    return Window{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+}
+
+void Desktop::clickPixel(int x, int y) {
+    xdotool(format("mousemove %d %d sleep 0.05 mousedown 1 sleep 0.05 mouseup 1", x, y));
 }
 
 void Desktop::xdotool(const std::string& arguments) {

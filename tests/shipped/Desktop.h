@@ -47,6 +47,15 @@ public:
     void drag(Vec2 from, Vec2 to);
     void pressEscape();
 
+    /// One of the activity's own windows, in pixels of the screen.
+    struct Window {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    /// Empty while no window with this title shows.
+    std::optional<Window> windowTitled(const std::string& title);
+    /// Real X input at a pixel of the screen.
+    void clickPixel(int x, int y);
+
 private:
     void xdotool(const std::string& arguments);
 

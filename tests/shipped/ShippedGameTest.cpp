@@ -8,10 +8,29 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace tablebright::test {
 namespace {
+
+/// The JVM's own font code, which lays out the activity's dialogs, trips its check of native calls.
+std::string withoutTheJvmsFontWarnings(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    std::string kept;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool fromFonts = lines[i].starts_with("WARNING in native method: ") && i + 1 < lines.size() &&
+                               lines[i + 1].starts_with("\tat sun.font.");
+        if (!fromFonts)
+            kept += lines[i] + "\n";
+        while (fromFonts && i + 1 < lines.size() && lines[i + 1].starts_with("\t"))
+            ++i;
+    }
+    return kept;
+}
 
 struct ShippedGame : testing::Test {
     explicit ShippedGame(Edition edition = Edition::FreeCell)
@@ -57,7 +76,8 @@ struct ShippedGame : testing::Test {
     }
 
     void expectNoComplaints() const {
-        EXPECT_THAT(desktop.output(), Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
+        EXPECT_THAT(withoutTheJvmsFontWarnings(desktop.output()),
+                    Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
     }
 
     /// Through the consent screen and the first-start page.
@@ -96,6 +116,45 @@ TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
            [&](const auto&) { return desktop.game().exitCode().has_value(); });
     EXPECT_EQ(desktop.game().exitCode(), 0);
     EXPECT_EQ(desktop.readStore()->get(keys::AllWins), 1);
+    expectNoComplaints();
+}
+
+TEST_F(ShippedGame, WhereNothingCanShowRemindersTheirSwitchesReadOffAndTurnedOnAskInVain) {
+    desktop.startGame();
+    consent();
+    EXPECT_FALSE(desktop.readStore()->get(keys::SettingLocalNoti));
+    EXPECT_FALSE(desktop.readStore()->get(keys::dailyReminderEnabled));
+
+    // The calendar's first opening goes on to today's challenge; the second shows the calendar.
+    for (int opening = 0; opening < 2; ++opening) {
+        clickCaption("play", [](const auto&) { return true; });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        clickCaption("challenge", [](const auto& disk) { return !disk.get(keys::firstDailyQuick).empty(); });
+        twin.wait(2);
+    }
+    const MenuItem* reminder = twin.findButton("donotAgainDisabled.webp");
+    ASSERT_NE(reminder, nullptr);
+    const Vec2 point = reminder->worldBoundingBox().center();
+    twin.tap(point);
+    insist([&] { desktop.click(point); },
+           [](const auto& disk) { return disk.get(keys::dailyReminderEnabled); });
+
+    std::optional<Desktop::Window> dialog;
+    ASSERT_TRUE(eventually(
+        [&] { return (dialog = desktop.windowTitled(localized("Permission_Header"))).has_value(); }, 10))
+        << desktop.output();
+    // Its second button, "No", is the last one of the row at its lower right.
+    insist(
+        [&] {
+            desktop.clickPixel(dialog->x + dialog->width - 22 - 48, dialog->y + dialog->height - 22 - 17);
+        },
+        [](const auto& disk) { return !disk.get(keys::dailyReminderEnabled); });
+    EXPECT_FALSE(desktop.windowTitled(localized("Permission_Header")));
+    EXPECT_FALSE(desktop.readStore()->get(keys::SettingLocalNoti));
+
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
     expectNoComplaints();
 }
 
