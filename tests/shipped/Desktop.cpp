@@ -83,7 +83,10 @@ bool eventually(const std::function<bool()>& done, double seconds) {
 Desktop::Desktop()
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
                format("%dx%dx24", screenWidth, screenHeight)},
-              folder_.path() + "/server.log") {
+              folder_.path() + "/server.log"),
+      // No session bus and no service manager: nothing can show a reminder.
+      session_{"XDG_RUNTIME_DIR=" + folder_.path(),
+               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder_.path() + "/no-bus"} {
     // The server picks a free display and prints its number on a line of its own.
     const auto readDisplay = [this] {
         std::ifstream log(folder_.path() + "/server.log");
@@ -97,14 +100,23 @@ Desktop::Desktop()
 }
 
 void Desktop::startGame(const std::vector<std::string>& options) {
-    std::vector<std::string> command{
-        "env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-        // No session bus and no service manager: nothing can show a reminder.
-        "XDG_RUNTIME_DIR=" + folder_.path(),
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder_.path() + "/no-bus", "JDK_JAVA_OPTIONS=-Xcheck:jni",
-        projectPath("play"), "--verbose", "--device", "tablet", "--size",
-        format("%dx%d", screenWidth, screenHeight), "--locale", "en_US", "--data-dir", folder_.path()};
+    std::vector<std::string> command{"env",
+                                     display_,
+                                     "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy",
+                                     "JDK_JAVA_OPTIONS=-Xcheck:jni",
+                                     projectPath("play"),
+                                     "--verbose",
+                                     "--device",
+                                     "tablet",
+                                     "--size",
+                                     format("%dx%d", screenWidth, screenHeight),
+                                     "--locale",
+                                     "en_US",
+                                     "--data-dir",
+                                     folder_.path()};
     command.insert(command.end(), options.begin(), options.end());
+    command.insert(command.begin() + 1, session_.begin(), session_.end());
     game_.emplace(std::move(command), folder_.path() + "/game.log");
     eventually([this] { return game_->exitCode() || output().find("first frame") != std::string::npos; },
                400);

@@ -35,6 +35,9 @@ public:
 
     /// Runs ./play with these options too, and returns once the window shows.
     void startGame(const std::vector<std::string>& options = {});
+    /// Variables such as "XDG_RUNTIME_DIR=/run/user/1000" for the next start; by default the game has no
+    /// session.
+    void useSession(std::vector<std::string> variables) { session_ = std::move(variables); }
     Process& game() { return game_.value(); }
     /// Everything the game has printed in this run.
     std::string output() const;
@@ -62,6 +65,7 @@ private:
     TemporaryDirectory folder_;
     Process server_;
     std::string display_;
+    std::vector<std::string> session_;
     std::optional<Process> game_;
 };
 

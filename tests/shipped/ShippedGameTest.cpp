@@ -2,10 +2,12 @@
 // game a step ahead and shows where to click; the settings file shows what came of it.
 #include "harness/TestGame.h"
 #include "shipped/Desktop.h"
+#include "shipped/Session.h"
 #include "table/rules/Rules.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sstream>
@@ -155,6 +157,43 @@ TEST_F(ShippedGame, WhereNothingCanShowRemindersTheirSwitchesReadOffAndTurnedOnA
     insist([&] { desktop.pressEscape(); },
            [&](const auto&) { return desktop.game().exitCode().has_value(); });
     EXPECT_EQ(desktop.game().exitCode(), 0);
+    expectNoComplaints();
+}
+
+TEST_F(ShippedGame, WhereTheDesktopCanShowRemindersLeavingTheGameSetsThemAndTheNextStartClearsThem) {
+    const Session session;
+    desktop.useSession(session.environment());
+    desktop.startGame();
+    consent();
+    EXPECT_TRUE(desktop.readStore()->get(keys::SettingLocalNoti));
+    // A mere glance at the game puts no reminder off.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+
+    const auto names = [&](std::vector<int> ids) {
+        const std::string prefix = session.timers().at(0).substr(0, session.timers().at(0).rfind('-') + 1);
+        EXPECT_THAT(prefix, testing::StartsWith("tablebright-freecell-"));
+        std::vector<std::string> units;
+        for (const int id : ids)
+            units.push_back(prefix + std::to_string(id) + ".timer");
+        std::ranges::sort(units);
+        return units;
+    };
+    ASSERT_EQ(session.timers().size(), 5u) << desktop.output();
+    EXPECT_EQ(session.timers(), names({2, 4, 5, 6, 7}));
+    session.fire(names({7}).at(0));
+    ASSERT_TRUE(eventually([&] { return !session.shown().empty(); }, 10));
+    EXPECT_EQ(session.shown(), std::vector<std::string>{"Tablebright\t" + localized("localTitleChallenge") +
+                                                        "\t" + localized("localTxt_StartNewGame")});
+
+    desktop.startGame();
+    EXPECT_EQ(session.timers(), std::vector<std::string>{}) << "while the game is played";
+    // The splash comes first this time, and the seconds count from the table.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(session.timers().size(), 4u) << "the first run's reminder only once";
     expectNoComplaints();
 }
 
