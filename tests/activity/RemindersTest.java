@@ -31,7 +31,15 @@ final class RemindersTest {
     private static final DateTimeFormatter DUE =
         DateTimeFormatter.ofPattern("EEE yyyy-MM-dd HH:mm:ss 'UTC'", Locale.ROOT).withZone(ZoneOffset.UTC);
 
+    /** What CTest counts as skipped. */
+    private static final int SKIPPED = 77;
+
     public static void main(String[] arguments) throws Exception {
+        // Only root may give the service manager the mount that it looks for.
+        if (!"root".equals(System.getProperty("user.name"))) {
+            System.out.println("A service manager of its own needs root here: skipped.");
+            System.exit(SKIPPED);
+        }
         try (ScratchDirectory scratch = new ScratchDirectory()) {
             Path data = scratch.path.resolve("data");
             Expect.same(false, desktop(scratch.path.resolve("nothing"), data).canBeShown(),

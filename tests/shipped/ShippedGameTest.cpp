@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -161,6 +163,8 @@ TEST_F(ShippedGame, WhereNothingCanShowRemindersTheirSwitchesReadOffAndTurnedOnA
 }
 
 TEST_F(ShippedGame, WhereTheDesktopCanShowRemindersLeavingTheGameSetsThemAndTheNextStartClearsThem) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may give the service manager the mount that it looks for.";
     const Session session;
     desktop.useSession(session.environment());
     desktop.startGame();

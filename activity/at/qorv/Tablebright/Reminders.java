@@ -15,6 +15,7 @@ import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.HexFormat;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 import java.util.Optional;
 import java.util.Set;
@@ -36,7 +37,7 @@ import java.util.function.UnaryOperator;
  */
 final class Reminders {
     /** The longest that any tool may take; past it the desktop counts as unable. */
-    private static final long MILLISECONDS_TO_WAIT = 3000;
+    private static final long MILLISECONDS_TO_WAIT = 2000;
     private static final String NOTIFICATIONS = "org.freedesktop.Notifications";
     private static final String BUS = "DBUS_SESSION_BUS_ADDRESS";
     private static final DateTimeFormatter CALENDAR =
@@ -49,7 +50,7 @@ final class Reminders {
     /** Null where the desktop cannot show reminders. */
     private final Path notifier;
     /** Of this run of the game. */
-    private Set<Integer> scheduled = new HashSet<>();
+    private final Set<Integer> scheduled = new HashSet<>();
     private Set<Integer> scheduledNow;
 
     /**
@@ -74,7 +75,7 @@ final class Reminders {
             byte[] folder =
                 dataDirectory.toAbsolutePath().normalize().toString().getBytes(StandardCharsets.UTF_8);
             byte[] digest = MessageDigest.getInstance("SHA-256").digest(folder);
-            return "tablebright-" + edition.name().toLowerCase(java.util.Locale.ROOT) + "-" +
+            return "tablebright-" + edition.name().toLowerCase(Locale.ROOT) + "-" +
                 HexFormat.of().formatHex(digest, 0, 6) + "-reminder-";
         } catch (NoSuchAlgorithmException missing) {
             throw new IllegalStateException("Every JVM has SHA-256", missing);
