@@ -61,7 +61,7 @@ TestApp::TestApp(AppSetup setup) : TestEngine(engineSetupOf(setup)), appSetup_(s
     activity_->answers = {{"getDeviceLocale", appSetup_.country},
                           {"getDeviceLangauage", appSetup_.language},
                           {"getFontFlavour", true},
-                          {"areNotiAllowed", true}};
+                          {"areNotiAllowed", appSetup_.notificationsAllowed}};
     if (appSetup_.olderStore)
         appSetup_.olderStore();
     launch([this] {

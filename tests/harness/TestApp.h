@@ -46,6 +46,8 @@ struct AppSetup {
     std::string timeZone = "UTC0";
     unsigned seed = 1;
     bool activityPresent = true;
+    /// The activity has something that shows reminders.
+    bool notificationsAllowed = true;
     /// The consent screen has been accepted and closed before.
     bool consented = true;
     /// Otherwise the splash has only just appeared.

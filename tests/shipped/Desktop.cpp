@@ -81,7 +81,10 @@ Desktop::Desktop(DisplaySetup setup)
     : setup_(setup),
       server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
                format("%dx%dx24", static_cast<int>(setup.size.width), static_cast<int>(setup.size.height))},
-              folder_.path() + "/server.log") {
+              folder_.path() + "/server.log"),
+      // No session bus and no service manager: nothing can show a reminder.
+      session_{"XDG_RUNTIME_DIR=" + folder_.path(),
+               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder_.path() + "/no-bus"} {
     // The server picks a free display and prints its number on a line of its own.
     const auto readDisplay = [this] {
         std::ifstream log(folder_.path() + "/server.log");
@@ -118,6 +121,7 @@ void Desktop::startGame(const std::vector<std::string>& options) {
         "--data-dir",
         folder_.path()};
     command.insert(command.end(), options.begin(), options.end());
+    command.insert(command.begin() + 1, session_.begin(), session_.end());
     game_.emplace(std::move(command), folder_.path() + "/game.log");
     eventually([this] { return game_->exitCode() || output().find("first frame") != std::string::npos; },
                400);
@@ -199,6 +203,26 @@ void Desktop::slowDrag(const std::vector<Vec2>& path) {
 
 void Desktop::pressEscape() {
     xdotool("search --class Tablebright windowfocus sleep 0.1 key --window 0 Escape");
+}
+
+std::optional<Desktop::Window> Desktop::windowTitled(const std::string& title) {
+    std::vector<std::string> command{"env",           display_, "xdotool",         "search",
+                                     "--onlyvisible", "--name", "^" + title + "$", "getwindowgeometry",
+                                     "--shell"};
+    Process(command, folder_.path() + "/xdotool.log").waitForExit();
+    std::map<std::string, int> values;
+    std::istringstream lines(contentOf(folder_.path() + "/xdotool.log"));
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    if (!values.contains("WIDTH"))
+        return std::nullopt;
+    return Window{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+}
+
+void Desktop::clickPixel(int x, int y) {
+    xdotool(format("mousemove %d %d sleep 0.05 mousedown 1 sleep 0.05 mouseup 1", x, y));
 }
 
 int Desktop::xdotool(const std::string& arguments, const std::string& outputName) {

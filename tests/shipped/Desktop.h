@@ -42,6 +42,9 @@ public:
 
     /// Runs ./play with these options too, and returns once the window shows.
     void startGame(const std::vector<std::string>& options = {});
+    /// Variables such as "XDG_RUNTIME_DIR=/run/user/1000" for the next start; by default the game has no
+    /// session.
+    void useSession(std::vector<std::string> variables) { session_ = std::move(variables); }
     Process& game() { return game_.value(); }
     /// Everything the game has printed in this run.
     std::string output() const;
@@ -64,6 +67,15 @@ public:
     void slowDrag(const std::vector<Vec2>& path);
     void pressEscape();
 
+    /// One of the activity's own windows, in pixels of the screen.
+    struct Window {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    /// Empty while no window with this title shows.
+    std::optional<Window> windowTitled(const std::string& title);
+    /// Real X input at a pixel of the screen.
+    void clickPixel(int x, int y);
+
 private:
     std::string pointAt(Vec2 point) const;
     int xdotool(const std::string& arguments, const std::string& outputName = "xdotool.log");
@@ -75,6 +87,7 @@ private:
     std::optional<Process> windowManager_;
     /// The window that the input is aimed at, on the display.
     Rect aim_{{}, {640, 480}};
+    std::vector<std::string> session_;
     std::optional<Process> game_;
 };
 

@@ -3,17 +3,40 @@
 #include "harness/Paths.h"
 #include "harness/SettingsGame.h"
 #include "shipped/Desktop.h"
+#include "shipped/Session.h"
 #include "table/rules/Rules.h"
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 namespace tablebright::test {
 namespace {
+
+/// The JVM's own font code, which lays out the activity's dialogs, trips its check of native calls.
+std::string withoutTheJvmsFontWarnings(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    std::string kept;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool fromFonts = lines[i].starts_with("WARNING in native method: ") && i + 1 < lines.size() &&
+                               lines[i + 1].starts_with("\tat sun.font.");
+        if (!fromFonts)
+            kept += lines[i] + "\n";
+        while (fromFonts && i + 1 < lines.size() && lines[i + 1].starts_with("\t"))
+            ++i;
+    }
+    return kept;
+}
 
 struct ShippedGame : testing::Test {
     explicit ShippedGame(Edition edition = Edition::FreeCell, DisplaySetup display = {})
@@ -60,7 +83,8 @@ struct ShippedGame : testing::Test {
     }
 
     void expectNoComplaints() const {
-        EXPECT_THAT(desktop.output(), Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
+        EXPECT_THAT(withoutTheJvmsFontWarnings(desktop.output()),
+                    Not(testing::ContainsRegex("WARNING|Exception|Tablebright: ")));
     }
 
     /// Through the consent screen and the first-start page.
@@ -99,6 +123,84 @@ TEST_F(ShippedGame, AFreshInstallLeadsThroughConsentToAWinThatLasts) {
            [&](const auto&) { return desktop.game().exitCode().has_value(); });
     EXPECT_EQ(desktop.game().exitCode(), 0);
     EXPECT_EQ(desktop.readStore()->get(keys::AllWins), 1);
+    expectNoComplaints();
+}
+
+TEST_F(ShippedGame, WhereNothingCanShowRemindersTheirSwitchesReadOffAndTurnedOnAskInVain) {
+    desktop.startGame();
+    consent();
+    EXPECT_FALSE(desktop.readStore()->get(keys::SettingLocalNoti));
+    EXPECT_FALSE(desktop.readStore()->get(keys::dailyReminderEnabled));
+
+    // The calendar's first opening goes on to today's challenge; the second shows the calendar.
+    for (int opening = 0; opening < 2; ++opening) {
+        clickCaption("play", [](const auto&) { return true; });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        clickCaption("challenge", [](const auto& disk) { return !disk.get(keys::firstDailyQuick).empty(); });
+        twin.wait(2);
+    }
+    const MenuItem* reminder = twin.findButton("donotAgainDisabled.webp");
+    ASSERT_NE(reminder, nullptr);
+    const Vec2 point = reminder->worldBoundingBox().center();
+    twin.tap(point);
+    insist([&] { desktop.click(point); },
+           [](const auto& disk) { return disk.get(keys::dailyReminderEnabled); });
+
+    std::optional<Desktop::Window> dialog;
+    ASSERT_TRUE(eventually(
+        [&] { return (dialog = desktop.windowTitled(localized("Permission_Header"))).has_value(); }, 10))
+        << desktop.output();
+    // Its second button, "No", is the last one of the row at its lower right.
+    insist(
+        [&] {
+            desktop.clickPixel(dialog->x + dialog->width - 22 - 48, dialog->y + dialog->height - 22 - 17);
+        },
+        [](const auto& disk) { return !disk.get(keys::dailyReminderEnabled); });
+    EXPECT_FALSE(desktop.windowTitled(localized("Permission_Header")));
+    EXPECT_FALSE(desktop.readStore()->get(keys::SettingLocalNoti));
+
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(desktop.game().exitCode(), 0);
+    expectNoComplaints();
+}
+
+TEST_F(ShippedGame, WhereTheDesktopCanShowRemindersLeavingTheGameSetsThemAndTheNextStartClearsThem) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may give the service manager the mount that it looks for.";
+    const Session session;
+    desktop.useSession(session.environment());
+    desktop.startGame();
+    consent();
+    EXPECT_TRUE(desktop.readStore()->get(keys::SettingLocalNoti));
+    // A mere glance at the game puts no reminder off.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+
+    const auto names = [&](std::vector<int> ids) {
+        const std::string prefix = session.timers().at(0).substr(0, session.timers().at(0).rfind('-') + 1);
+        EXPECT_THAT(prefix, testing::StartsWith("tablebright-freecell-"));
+        std::vector<std::string> units;
+        for (const int id : ids)
+            units.push_back(prefix + std::to_string(id) + ".timer");
+        std::ranges::sort(units);
+        return units;
+    };
+    ASSERT_EQ(session.timers().size(), 5u) << desktop.output();
+    EXPECT_EQ(session.timers(), names({2, 4, 5, 6, 7}));
+    session.fire(names({7}).at(0));
+    ASSERT_TRUE(eventually([&] { return !session.shown().empty(); }, 10));
+    EXPECT_EQ(session.shown(), std::vector<std::string>{"Tablebright\t" + localized("localTitleChallenge") +
+                                                        "\t" + localized("localTxt_StartNewGame")});
+
+    desktop.startGame();
+    EXPECT_EQ(session.timers(), std::vector<std::string>{}) << "while the game is played";
+    // The splash comes first this time, and the seconds count from the table.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    insist([&] { desktop.pressEscape(); },
+           [&](const auto&) { return desktop.game().exitCode().has_value(); });
+    EXPECT_EQ(session.timers().size(), 4u) << "the first run's reminder only once";
     expectNoComplaints();
 }
 

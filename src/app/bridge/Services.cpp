@@ -47,8 +47,12 @@ void PlatformBridge::openImagePicker() const {
         resumeFrameLoop();
 }
 
+bool PlatformBridge::areNotificationsAllowed() const {
+    return activity_->ask(activity::areNotiAllowed, false);
+}
+
 void PlatformBridge::registerNotifications() const {
-    if (activity_->ask(activity::areNotiAllowed, false)) {
+    if (areNotificationsAllowed()) {
         engine::store().set(keys::SettingLocalNoti, true);
         return;
     }
