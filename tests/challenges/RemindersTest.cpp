@@ -156,6 +156,8 @@ TEST(Reminders, WhereNothingShowsThemNoSwitchReadsOnAndTurningOneOnAsksInVain) {
 
             reminders.press(player);
             ASSERT_EQ(player.openDialog(), DialogTag::NotificationPermission);
+            EXPECT_EQ(player.activity().openDialogs.back().text(1), localized("Permission_Details_Desktop"))
+                << "a computer has no settings page that could allow them";
             player.answerDialog(button);
             EXPECT_FALSE(reminders.showsOn(player));
             expectAllOff();

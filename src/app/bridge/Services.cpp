@@ -57,8 +57,10 @@ void PlatformBridge::registerNotifications() const {
         return;
     }
     using engine::localized;
-    showPopup(localized("Permission_Header"), localized("Permission_Details"), localized("AlertYes"),
-              localized("AlertNo"), DialogTag::NotificationPermission);
+    // A computer has no settings page that could allow them; what it lacks is a notification service.
+    const char* details = device().androidSystem ? "Permission_Details" : "Permission_Details_Desktop";
+    showPopup(localized("Permission_Header"), localized(details), localized("AlertYes"), localized("AlertNo"),
+              DialogTag::NotificationPermission);
 }
 
 void PlatformBridge::showLocalNotification(const std::string& titleKey, const std::string& textKey,
