@@ -9,6 +9,8 @@ struct DeviceFacts {
     float deviceAspectRatio = 1.77f; ///< Long side over short side.
     float deviceDiagonalInches = 6.0f;
     int androidApiLevel = 29;
+    /// The system gave its API level: an Android device. Otherwise the desktop stands in for one.
+    bool androidSystem = false;
     std::string deviceCountryCode = "US"; ///< Letters ("US") or digits ("840").
 
     // The single-precision facts meet double-precision thresholds on purpose: it decides the class

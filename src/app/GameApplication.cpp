@@ -27,6 +27,18 @@ namespace {
 /// A new day starts with a losing streak long enough for the game to offer a winnable deal.
 constexpr int lossesOnNewDay = 6;
 
+/// The permission dialog comes only where no reminder can be shown, so after it no reminder switch may
+/// read on: whichever of them asked, and whichever screen is open when the answer comes.
+void switchRemindersOff() {
+    store().set(keys::SettingLocalNoti, false);
+    store().set(keys::dailyReminderEnabled, false);
+    store().set(keys::SettingEventNoti, false);
+    if (auto* calendar = DailyChallenge::sharedInstance())
+        calendar->pushDailyReminderDisable();
+    if (auto* events = Events::sharedInstance())
+        events->pushEventsReminderDisable();
+}
+
 } // namespace
 
 GameApplication::GameApplication(std::shared_ptr<jni::JavaObject> activity)
@@ -106,6 +118,8 @@ void GameApplication::engineOnStart() {
 }
 
 void GameApplication::pushAlertView(int button, DialogTag tag) {
+    if (tag == DialogTag::NotificationPermission)
+        switchRemindersOff();
     if (tag == DialogTag::ResetVegas || tag == DialogTag::NotificationPermission ||
         tag == DialogTag::WithdrawConsent) {
         if (auto* list = SettingsScrollView::sharedInstance())

@@ -103,6 +103,9 @@ public:
     void showPopup(const std::string& title, const std::string& text, const std::string& firstCaption,
                    const std::string& secondCaption, DialogTag tag) const;
     void openImagePicker() const;
+    /// Whether a reminder handed to `showLocalNotification` will be shown: no switch may promise one
+    /// that nobody delivers.
+    bool areNotificationsAllowed() const;
     void registerNotifications() const;
     /// Takes the keys of the texts; the activity looks them up.
     void showLocalNotification(const std::string& titleKey, const std::string& textKey, int delaySeconds,

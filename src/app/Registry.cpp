@@ -140,7 +140,9 @@ void setUpOptions() {
     if (!once(Version2))
         return;
     store().set(currentDay, bridge().getDayOfTheYear());
-    setAll(true, SettingAutoHint, SettingTapToMove, SettingPointsEnabled, SettingLocalNoti);
+    setAll(true, SettingAutoHint, SettingTapToMove, SettingPointsEnabled);
+    // Reminders start on only where something will show them.
+    store().set(SettingLocalNoti, bridge().areNotificationsAllowed());
     setAll(0, SettingOrientation, cohortGroupWinning);
     store().set(SettingParallax, false);
     if (isPending(ResetGame)) {

@@ -74,6 +74,12 @@ void Events::openLeaderboard() {
         screen->openGameService([] { bridge().showLeaderboard(""); });
 }
 
+void Events::pushEventsReminderDisable() {
+    store().set(keys::SettingEventNoti, false);
+    if (eventPage_)
+        eventPage_->showReminder();
+}
+
 void Events::updateEventTime() {
     if (!eventPage_)
         return;

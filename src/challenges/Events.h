@@ -24,6 +24,8 @@ public:
     /// Turns from the event to the hall of fame, or back.
     void pushHallOfFame();
     void openLeaderboard();
+    /// The player has been asked for the permission to notify, and it is still missing.
+    void pushEventsReminderDisable();
 
     /// The game scene calls this once a second. The screen closes when its event begins or ends.
     void updateEventTime();

@@ -120,6 +120,23 @@ Result bestResult(const WonGame& won) {
             .points = std::max(game.points, storedBestScore(won))};
 }
 
+BestRow bestRow(const WonGame& won) {
+    if (!won.game.solutionRunning) {
+        const Result best = bestResult(won);
+        return {best.moves, best.seconds, best.points};
+    }
+    // The registry's first value, which no won game can reach.
+    constexpr int noFewestMoves = 10000;
+    const auto stored = [](int value, bool set) { return set ? std::optional(value) : std::nullopt; };
+    const int moves = store().get(keys::MovesHighscore);
+    const int seconds = storedBestTime(won);
+    // A cumulative Vegas total is the game's own, and so nothing stored.
+    const int points = won.game.vegasScored() && won.game.vegasTotalStart ? 0 : storedBestScore(won);
+    return {.moves = stored(moves, moves >= 1 && moves < noFewestMoves),
+            .seconds = stored(seconds, seconds >= 1),
+            .points = stored(points, points >= 1)};
+}
+
 int shortestTime(std::span<const Key<int>> bestTimes) {
     int shortest = 0;
     for (const Key<int> key : bestTimes) {

@@ -37,6 +37,19 @@ struct Result {
 /// The records that the won panel sets against the game, the game itself included.
 Result bestResult(const WonGame& won);
 
+/// The won panel's row of bests. A best is empty where the player has none stored yet.
+struct BestRow {
+    std::optional<int> moves;
+    std::optional<int> seconds;
+    std::optional<int> points;
+
+    bool operator==(const BestRow&) const = default;
+};
+
+/// `bestResult`, except for a game whose solution was played: its win booked nothing, so its own figures are
+/// no best of the player's, and it meets the stored records alone.
+BestRow bestRow(const WonGame& won);
+
 /// The shortest of these best times that has been set; 0 when none has.
 int shortestTime(std::span<const engine::Key<int>> bestTimes);
 

@@ -10,6 +10,17 @@ namespace {
 constexpr Color paleText{215, 215, 215};
 constexpr Color dimText{185, 185, 185};
 
+/// Where the player has no best yet.
+constexpr const char* noBest = "–";
+
+std::string bestText(const std::optional<int>& best, std::string (*text)(int)) {
+    return best ? text(*best) : noBest;
+}
+
+std::string countText(int count) {
+    return format("%d", count);
+}
+
 struct Column {
     float x;
     const char* captionKey;
@@ -26,13 +37,13 @@ std::string groupedPoints(int points) {
     return points <= 1000 ? format("%d", points) : format("%d,%03d", points / 1000, points % 1000);
 }
 
-ResultsGrid::ResultsGrid(const Result& result, const Result& best, bool recordsCount) {
+ResultsGrid::ResultsGrid(const Result& result, const BestRow& best, bool recordsCount) {
     const Column columns[] = {
-        {-85, "Moves", format("%d", result.moves), 23, format("%d", best.moves), best.moves == result.moves,
-         1.3f},
-        {0, "TimeWon", ui::clockText(result.seconds), 23, ui::clockText(best.seconds),
+        {-85, "Moves", countText(result.moves), 23, bestText(best.moves, countText),
+         best.moves == result.moves, 1.3f},
+        {0, "TimeWon", ui::clockText(result.seconds), 23, bestText(best.seconds, ui::clockText),
          best.seconds == result.seconds, 1.4f},
-        {85, "Score", groupedPoints(result.points), 18, groupedPoints(best.points),
+        {85, "Score", groupedPoints(result.points), 18, bestText(best.points, groupedPoints),
          best.points == result.points && best.points != 0, 1.5f},
     };
     setCascadeOpacity(true);

@@ -13,7 +13,7 @@ std::string groupedPoints(int points);
 class ResultsGrid : public Node {
 public:
     /// A game whose solution was played sets no record, so it earns no star.
-    ResultsGrid(const Result& result, const Result& best, bool recordsCount);
+    ResultsGrid(const Result& result, const BestRow& best, bool recordsCount);
 
 private:
     void addText(std::string_view text, float size, Color color, Vec2 at);

@@ -148,7 +148,7 @@ void MenuController::gewonnenNew() {
         endSolutionPlayback();
     wonPanelOpen = true;
     wonPanel.remove();
-    wonPanel = add<WonPanel>({.z = 10}, *this, bestResult({*this, storedEdition()}));
+    wonPanel = add<WonPanel>({.z = 10}, *this, bestRow({*this, storedEdition()}));
     after(0.75f, [this] {
         if (wonPanel)
             wonPanel->setButtonsEnabled(true);

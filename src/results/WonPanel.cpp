@@ -25,7 +25,7 @@ MenuItem::Callback newGameHandler(MenuController& screen, bool leadsToNext) {
 
 } // namespace
 
-WonPanel::WonPanel(MenuController& screen, const Result& best)
+WonPanel::WonPanel(MenuController& screen, const BestRow& best)
     : Sprite("GewonnenPopUpNew.webp"), screen_(screen),
       promoRow_(add<PromoRow>({.z = 5, .visible = false}, screen)) {
     setScale(panelScale);

@@ -13,7 +13,7 @@ class PromoRow;
 
 class WonPanel : public Sprite {
 public:
-    WonPanel(MenuController& screen, const Result& best);
+    WonPanel(MenuController& screen, const BestRow& best);
 
     void place(const ScreenLayout& layout);
     /// The two large buttons start disabled, so that a tap meant for the table does not close the panel.

@@ -48,10 +48,15 @@ void MenuController::clearWonCounters() {
 
 void MenuController::putTableAway() {
     bottomBar.setGameButtonsEnabled(false);
-    if (freeCellEdition)
-        removeTable();
-    else if (gameEngine)
+    if (!gameEngine)
+        return;
+    if (!freeCellEdition) {
         gameEngine->setVisible(false);
+        return;
+    }
+    // The FreeCell edition takes the table down, and a replay deals the won game on a new one.
+    putAwayGame_ = gameEngine->dealtGame();
+    removeTable();
 }
 
 void MenuController::showSolvedChallenge() {

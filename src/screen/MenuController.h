@@ -9,6 +9,7 @@
 #include "screen/RunningEvent.h"
 #include "screen/RunningGame.h"
 #include "screen/layout/ScreenLayout.h"
+#include "table/TableOptions.h"
 #include "ui/Engine.h"
 
 namespace tablebright {
@@ -264,6 +265,7 @@ private:
     void dealSameGame();
     void finishDeal();
     void createTable();
+    void addTable(std::unique_ptr<GameEngine> table);
 
     /// Takes down whatever has come up of the burst and the won panel.
     void endCelebration();
@@ -272,6 +274,8 @@ private:
     void showSolvedChallenge();
 
     DealRequest request_;
+    /// The won game whose table the FreeCell edition took down, for a replay from the play menu.
+    std::optional<DealtGame> putAwayGame_;
     Ref<Node> rotateHint_;
     Vec2 tilt_;
     bool parallaxEnabled_ = false;

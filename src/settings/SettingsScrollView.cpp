@@ -1,7 +1,6 @@
 #include "settings/SettingsScrollView.h"
 
 #include "app/Keys.h"
-#include "challenges/DailyChallenge.h"
 #include "settings/Settings.h"
 #include "settings/sections/StylePreviews.h"
 #include "ui/CardSheets.h"
@@ -92,10 +91,8 @@ void SettingsScrollView::pushAlertView(int button, DialogTag tag) {
         if (button != 1)
             pushGDPRDisableCallBack();
     } else if (tag == DialogTag::NotificationPermission) {
-        store().set(keys::SettingLocalNoti, false);
+        // The application has switched every reminder off.
         showStoredValues();
-        if (auto* calendar = DailyChallenge::sharedInstance())
-            calendar->pushDailyReminderDisable();
     } else if (button == 1) {
         resetVegasTotal();
     }

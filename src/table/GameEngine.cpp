@@ -82,16 +82,26 @@ GameEngine::GameEngine()
     buildTable();
     if (found == SavedGame::Found::Game) {
         resumeDeck();
-        // The app was closed while the solution played: it plays on.
+        // The app was closed while the solution played: it plays on, unless it had found no line.
         if (SavedGame::solutionShown()) {
             gameScreen().showSolutionPlayback();
-            startGameBot();
+            if (SavedGame::solutionNotFound())
+                gameScreen().endSolutionPlayback();
+            else
+                startGameBot();
         }
     } else if (fixedDeal) {
         beginDeal(*fixedDeal, DealOrigin::Library);
     } else {
         beginDeal(shuffledDeal(variant_.gameMode, randomInt), DealOrigin::Shuffle);
     }
+}
+
+GameEngine::GameEngine(const DealtGame& game)
+    : variant_(game.variant), options_(TableOptions::stored()), savedGame_(std::make_unique<SavedGame>()),
+      pointsMode_(storedPointsMode()) {
+    buildTable();
+    beginDeal(game.deal, DealOrigin::Shuffle);
 }
 
 GameEngine::~GameEngine() = default;
@@ -121,6 +131,10 @@ void GameEngine::replayGame() {
     // A won table does not follow the turns of the device.
     layOut();
     beginDeal(savedGame_->deal(), DealOrigin::Replay);
+}
+
+DealtGame GameEngine::dealtGame() const {
+    return {savedGame_->deal(), variant_};
 }
 
 void GameEngine::saveRoundCount() const {
@@ -200,7 +214,7 @@ void GameEngine::layOut() {
 void GameEngine::interruptPlay() {
     drag_->cancel();
     hints_->terminateHint();
-    moveAnimation_->cancelSteps();
+    moveAnimation_->landSteps();
 }
 
 } // namespace tablebright

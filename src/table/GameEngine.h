@@ -20,6 +20,8 @@ class GameEngine : public Layer, public LiveInstance<GameEngine> {
 public:
     /// Resumes the saved game, or else deals a new one.
     GameEngine();
+    /// Deals that game, on a table like the one it was dealt on.
+    explicit GameEngine(const DealtGame& game);
     ~GameEngine() override;
     static std::unique_ptr<GameEngine> create() { return std::make_unique<GameEngine>(); }
     static std::unique_ptr<GameEngine> createScene() { return create(); }
@@ -28,6 +30,8 @@ public:
 
     /// Deals the layout that this game began with.
     void replayGame();
+    /// What another table needs to replay this game.
+    DealtGame dealtGame() const;
     /// Counts one played game for this table's mode and number of free cells.
     void saveRoundCount() const;
     void updateRotation();

@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::string_view finishTimer = "finishCardDeckTimer";
 
-/// Marks the played day solved; a day that is already keeps its record as it is. A win that the solution
-/// played crowns no day.
+/// Marks the played day solved; a day that is already keeps its record as it is. A solution is played only in
+/// a winnable deal, which is dealt with no day selected, so its win crowns none.
 void crownThePlayedDay() {
-    if (store().get(keys::dailyChallengeRunde) != rounds::none && !gameScreen().solutionRunning)
+    if (store().get(keys::dailyChallengeRunde) != rounds::none)
         gameScreen().calculateTotalTrophies();
 }
 

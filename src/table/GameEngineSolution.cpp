@@ -56,17 +56,25 @@ void GameEngine::searchSolution() {
             solution_->line = std::move(found->line);
             solution_->next = 0;
             playSolutionStep();
-        }));
+        }),
+        // A search that fails, out of memory say, has found no line.
+        std::optional<FoundLine>());
 }
 
 void GameEngine::playSolutionStep() {
     unschedule(solutionTimer);
+    SolutionPlayback& playback = *solution_;
     // A flight of the last step is still on its way.
     if (std::ranges::any_of(cards(), &Card::animating)) {
-        schedule(solutionTimer, frameSeconds, [this] { playSolutionStep(); });
-        return;
+        if (playback.waitedForFlights < SolutionPlayback::longestFlight) {
+            playback.waitedForFlights += frameSeconds;
+            schedule(solutionTimer, frameSeconds, [this] { playSolutionStep(); });
+            return;
+        }
+        // A flight that never lands must not hold the playback for ever.
+        top_->restCards();
     }
-    SolutionPlayback& playback = *solution_;
+    playback.waitedForFlights = 0;
     float pause = SolutionPlayback::moveSeconds;
     if (playback.stepsBack > 0) {
         --playback.stepsBack;
@@ -91,6 +99,7 @@ void GameEngine::playSolutionStep() {
 void GameEngine::giveUpSolution() {
     unschedule(solutionTimer);
     solution_.reset();
+    SavedGame::markSolutionNotFound();
     showTableMessage(*top_, TableMessage::NoMoves);
     gameScreen().endSolutionPlayback();
     inputReady_ = true;

@@ -38,7 +38,21 @@ void MoveAnimation::calculateMoveAction(const Cards& run, const std::vector<Step
         card->run(sequence(delay(start), take, moveTo(0.08f, top_.layout().home(step.to))));
         start += 0.1f;
     }
-    stepClock_.after(start, [this] { top_.restCards(); });
+    stepping_ = true;
+    stepClock_.after(start, [this] { restAfterSteps(); });
+}
+
+void MoveAnimation::landSteps() {
+    // The clean-up at the flight's end is the only thing that clears the marks of its cards.
+    if (stepping_) {
+        stepClock_.stopAllActions();
+        restAfterSteps();
+    }
+}
+
+void MoveAnimation::restAfterSteps() {
+    stepping_ = false;
+    top_.restCards();
 }
 
 void MoveAnimation::flyBack(const Cards& run) const {

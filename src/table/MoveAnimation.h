@@ -16,8 +16,8 @@ public:
     void fly(const Cards& run) const;
     /// Card by card; afterwards every card of the table is put in its place.
     void calculateMoveAction(const Cards& run, const std::vector<Step>& steps);
-    /// Drops that last clean-up, for a caller that places the cards itself.
-    void cancelSteps() { stepClock_.stopAllActions(); }
+    /// Ends a card-by-card flight under way at once: every card in its place and none marked in flight.
+    void landSteps();
 
     /// After a drop on nothing.
     void flyBack(const Cards& run) const;
@@ -30,8 +30,12 @@ private:
     /// Marks the card as `animating` for as long as the action runs.
     void animate(Card& card, const Action& action) const;
 
+    void restAfterSteps();
+
     TableTop& top_;
     Node& stepClock_;
+    /// A card-by-card flight is under way; its cards are marked until every card is put in its place.
+    bool stepping_ = false;
 };
 
 } // namespace tablebright

@@ -15,7 +15,8 @@ SavedGame::Found SavedGame::load(int freeCellCount) {
     const auto index = store().values().find(keys::UndoCounter.name);
     if (index == store().values().end() || !std::holds_alternative<int>(index->second))
         return Found::Damaged;
-    if (!markerIsSound(keys::wonGameCounted) || !markerIsSound(keys::solutionShown))
+    if (!markerIsSound(keys::wonGameCounted) || !markerIsSound(keys::solutionShown) ||
+        !markerIsSound(keys::solutionNotFound))
         return Found::Damaged;
     auto history = History::decode(blob, std::get<int>(index->second), freeCellCount);
     if (!history)
@@ -49,10 +50,19 @@ bool SavedGame::winCounted() {
 
 void SavedGame::markSolutionShown() {
     store().set(keys::solutionShown, true);
+    store().set(keys::solutionNotFound, false);
 }
 
 bool SavedGame::solutionShown() {
     return store().get(keys::solutionShown);
+}
+
+void SavedGame::markSolutionNotFound() {
+    store().set(keys::solutionNotFound, true);
+}
+
+bool SavedGame::solutionNotFound() {
+    return store().get(keys::solutionNotFound);
 }
 
 bool SavedGame::holdsCountedWin() {
@@ -63,6 +73,7 @@ void SavedGame::begin(const Deal& deal, const Snapshot& dealt) {
     deal_ = deal;
     store().set(keys::wonGameCounted, false);
     store().set(keys::solutionShown, false);
+    store().set(keys::solutionNotFound, false);
     history_.restart(dealt);
     store().set(keys::dealOrder, toText(deal));
     // No flush: the deal must reach the disk together with the statistics that count it, as the frame ends.

@@ -24,6 +24,10 @@ public:
     /// history forgets this too.
     static void markSolutionShown();
     static bool solutionShown();
+    /// The solution found no line: the position is the player's again, though the game stays one whose
+    /// solution was shown. Asking for the solution anew forgets this.
+    static void markSolutionNotFound();
+    static bool solutionNotFound();
 
     const Deal& deal() const { return deal_; }
     const Snapshot& current() const { return history_.current(); }

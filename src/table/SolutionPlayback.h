@@ -14,6 +14,8 @@ struct SolutionPlayback {
     static constexpr float moveSeconds = 1 / 3.0f;
     /// Going back is undo, which a player knows already, so it goes twice as fast.
     static constexpr float stepBackSeconds = moveSeconds / 2;
+    /// Longer than any flight of the table, a run's card-by-card flight included.
+    static constexpr float longestFlight = 10;
 
     /// Under way until its answer has come.
     std::unique_ptr<engine::BackgroundTask> search;
@@ -21,6 +23,8 @@ struct SolutionPlayback {
     int stepsBack = 0;
     Line line;
     std::size_t next = 0;
+    /// Seconds that the next step has waited for the last one's cards to land.
+    float waitedForFlights = 0;
 };
 
 } // namespace tablebright

@@ -19,6 +19,12 @@ struct Variant {
     int handSign = 1;
 };
 
+/// A game as it was dealt: what a new table needs to deal it again.
+struct DealtGame {
+    Deal deal;
+    Variant variant;
+};
+
 /// In the Vegas mode a win also keeps the best Vegas scores.
 enum class PointsMode { Standard = 2, Vegas = 3 };
 

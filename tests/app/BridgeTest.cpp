@@ -1,8 +1,12 @@
 #include "app/ShippedPage.h"
 #include "app/SoundPlayer.h"
+#include "app/SystemName.h"
 #include "harness/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/utsname.h>
 
 namespace tablebright::test {
 namespace {
@@ -33,14 +37,18 @@ TEST(Bridge, NotificationsThatAreNotAllowedBringTheDialog) {
     }
 }
 
-TEST(Bridge, TheSupportMailDescribesGameAndDevice) {
-    const TestApp app({.language = "de", .skipSplash = false});
+std::string supportMail(const AppSetup& setup) {
+    const TestApp app(setup);
     bridge().openSupport();
     const ActivityCall mail = app.activity().calls.back();
     EXPECT_EQ(mail.text(1), "Android FreeCell Support");
-    EXPECT_EQ(mail.text(2),
+    return mail.text(2);
+}
+
+TEST(Bridge, TheSupportMailDescribesGameAndDevice) {
+    EXPECT_EQ(supportMail({.language = "de", .sdkVersion = "33", .skipSplash = false}),
               "Your Message: \n \n \n Game -  Tablebright FreeCell | 1.0 \n"
-              " Operating System  - Android API Level 29 | not available \n Language - de\n"
+              " Operating System  - Android API Level 33 | not available \n Language - de\n"
               " I consent to Quorvane storing the above details so that a response can be sent.");
 }
 
@@ -52,6 +60,40 @@ TEST(Bridge, AShippedPageIsAFileAddressThatNoNameCanBend) {
     };
     for (const auto& [path, address] : cases)
         EXPECT_EQ(fileAddress(path), address);
+}
+
+TEST(Bridge, TheSupportMailFromTheDesktopNamesItsSystem) {
+    const std::string mail = supportMail({.skipSplash = false});
+    utsname kernel{};
+    ASSERT_EQ(uname(&kernel), 0);
+    std::ifstream osRelease("/etc/os-release");
+    std::string line;
+    std::string system;
+    while (std::getline(osRelease, line))
+        if (line.starts_with("PRETTY_NAME="))
+            system = line.substr(13, line.size() - 14);
+    ASSERT_FALSE(system.empty()) << "the machines that run the tests name their system";
+    EXPECT_NE(mail.find(format(" Operating System  - %s, %s %s | not available \n", system, kernel.sysname,
+                               kernel.release)),
+              std::string::npos)
+        << mail;
+    EXPECT_EQ(mail.find("Android"), std::string::npos);
+}
+
+TEST(SystemName, ComesFromTheOsReleaseFileAndTheKernel) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n",
+         "Debian GNU/Linux 12 (bookworm), Linux 6.1.0", "a pretty name"},
+        {"NAME='Arch Linux'\nPRETTY_NAME=\n", "Arch Linux, Linux 6.1.0", "only a name"},
+        {"NAME=Fedora\nVERSION=\"40 (Workstation)\"\nVERSION_ID=40\n", "Fedora 40 (Workstation), Linux 6.1.0",
+         "a name and a version"},
+        {"NAME=Gentoo\nVERSION_ID=2.15", "Gentoo 2.15, Linux 6.1.0", "a version number"},
+        {"PRETTY_NAMES=\"Not this\"\n", "Linux 6.1.0", "no name"},
+        {"", "Linux 6.1.0", "no file"},
+    };
+    for (const auto& [osRelease, name, what] : cases)
+        EXPECT_EQ(systemName(osRelease, "Linux", "6.1.0"), name) << what;
+    EXPECT_EQ(systemName("", "", ""), "");
 }
 
 TEST(Bridge, EachEditionSubmitsItsOwnBoards) {

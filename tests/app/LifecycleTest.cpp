@@ -82,8 +82,8 @@ TEST(Lifecycle, AnswersForTheClosedSettingsAreDropped) {
     TestApp app({.preset = [] { store().set(keys::gesamtVegas, 7); }});
     app.wait(3);
     const StoredValues before = store().values();
-    for (const DialogTag tag : {DialogTag::ResetVegas, DialogTag::NotificationPermission,
-                                DialogTag::WithdrawConsent, DialogTag::PhotoRefused}) {
+    // The permission's answer switches every reminder off wherever it comes (see the reminders' tests).
+    for (const DialogTag tag : {DialogTag::ResetVegas, DialogTag::WithdrawConsent, DialogTag::PhotoRefused}) {
         for (const int button : {0, 1})
             natives::pushDialogButton(button, tag);
     }

@@ -1,6 +1,8 @@
 #include "challenges/Reminders.h"
 
+#include "harness/ChallengePlayer.h"
 #include "harness/TestApp.h"
+#include "screen/menu/PlayMenu.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -93,6 +95,73 @@ TEST(Reminders, LeavingSchedulesThemAndTheFirstRunReminderOnlyOnce) {
         EXPECT_EQ(app.activity().received(
                       "showLocalNotification(localTitleChallenge, localTxt_StartNewGame, 3600, 7)"),
                   expected == 5);
+    }
+}
+
+/// A reminder switch as the player finds it, where nothing can show a reminder.
+struct ReminderSwitch {
+    const char* where;
+    Edition edition;
+    std::function<void(ChallengePlayer&)> open;
+    std::function<void(ChallengePlayer&)> press;
+    std::function<bool(ChallengePlayer&)> showsOn;
+};
+
+void openPage(ChallengePlayer& player, std::string_view caption) {
+    player.openPlayMenu();
+    player.pressText(localized(caption));
+}
+
+bool pageReminderOn(ChallengePlayer& player) {
+    return player.findButton("donotAgainEnabled.webp") != nullptr;
+}
+
+void pressPageReminder(ChallengePlayer& player) {
+    player.pressPicture(pageReminderOn(player) ? "donotAgainEnabled.webp" : "donotAgainDisabled.webp");
+}
+
+TEST(Reminders, WhereNothingShowsThemNoSwitchReadsOnAndTurningOneOnAsksInVain) {
+    const ReminderSwitch switches[] = {
+        {"settings", Edition::FreeCell, &ChallengePlayer::openSettings,
+         [](auto& player) { player.pressRow("localNot"); },
+         [](auto&) { return SettingsGame::showsOn("localNot"); }},
+        {"calendar", Edition::FreeCell, [](auto& player) { openPage(player, "challenge"); },
+         pressPageReminder, pageReminderOn},
+        // The events' row of the settings is the lower of the two with this caption.
+        {"settings' events", Edition::Klondike, &ChallengePlayer::openSettings,
+         [](auto& player) { player.pressRow("localNot"); },
+         [](auto&) { return SettingsGame::showsOn("localNot"); }},
+        // Event 6 runs.
+        {"event", Edition::Klondike,
+         [](auto& player) {
+             player.openPlayMenu();
+             player.press(player.screen().playMenu.eventTile.eventButton);
+         },
+         pressPageReminder, pageReminderOn},
+    };
+    const auto expectAllOff = [] {
+        EXPECT_FALSE(store().get(keys::SettingLocalNoti));
+        EXPECT_FALSE(store().get(keys::dailyReminderEnabled));
+        EXPECT_FALSE(store().get(keys::SettingEventNoti));
+    };
+    for (const ReminderSwitch& reminders : switches) {
+        for (const int button : {0, 1}) {
+            SCOPED_TRACE(format("%s, button %d", reminders.where, button));
+            ChallengePlayer player(
+                {.edition = reminders.edition, .time = {2026, 4, 2}, .notificationsAllowed = false});
+            store().set(keys::firstDailyQuick, "TRUE");
+            expectAllOff();
+            reminders.open(player);
+            ASSERT_FALSE(reminders.showsOn(player));
+
+            reminders.press(player);
+            ASSERT_EQ(player.openDialog(), DialogTag::NotificationPermission);
+            EXPECT_EQ(player.activity().openDialogs.back().text(1), localized("Permission_Details_Desktop"))
+                << "a computer has no settings page that could allow them";
+            player.answerDialog(button);
+            EXPECT_FALSE(reminders.showsOn(player));
+            expectAllOff();
+        }
     }
 }
 

@@ -153,5 +153,16 @@ TEST(WinnableDeals, ADamagedTurnInTheStoreStillDealsAndStartsTheRoundAgain) {
     }
 }
 
+TEST(WinnableDeals, TakenInTheMiddleOfADailyChallengeLeavesNoDaySelected) {
+    WinnablePlayer player;
+    // The calendar's first opening deals today's challenge.
+    player.chooseFromMenu(player.menu().challengeButton);
+    player.settle();
+    ASSERT_FALSE(bridge().isSelectedDateNil());
+    player.dealWinnable();
+    // Its win, its solution's too, has no day to crown.
+    EXPECT_TRUE(bridge().isSelectedDateNil());
+}
+
 } // namespace
 } // namespace tablebright::test

@@ -24,7 +24,8 @@ TEST(BackgroundTask, TheWorkRunsOnAThreadOfItsOwnAndItsAnswerComesOnTheDrawingTh
                               Answer([&](int value) {
                                   answeredOn = std::this_thread::get_id();
                                   answer = value;
-                              }));
+                              }),
+                              -1);
     engine.step();
     EXPECT_EQ(answer, 42);
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
@@ -42,12 +43,21 @@ TEST(BackgroundTask, ATaskDestroyedFirstStopsItsWorkAndItsAnswerNeverComes) {
                                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                              return 0;
                                          }),
-                                         Answer([&](int) { answered = true; }));
+                                         Answer([&](int) { answered = true; }), -1);
     while (!started)
         std::this_thread::yield();
     task.reset();
     engine.step(3);
     EXPECT_FALSE(answered);
+}
+
+TEST(BackgroundTask, WorkThatThrowsAnswersWhatTheTaskWasGivenForAFailure) {
+    TestEngine engine;
+    int answer = 0;
+    const BackgroundTask task(Work([](const std::stop_token&) -> int { throw std::bad_alloc(); }),
+                              Answer([&](int value) { answer = value; }), -1);
+    engine.step();
+    EXPECT_EQ(answer, -1);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ EngineSetup engineSetupOf(const AppSetup& setup) {
     const Size pixels = setup.device.portraitPixels;
     return {.device = {.screenPixels = setup.landscape ? turned(pixels) : pixels,
                        .dpi = std::hypot(pixels.width, pixels.height) / setup.device.diagonalInches,
-                       .languageCode = setup.language},
+                       .languageCode = setup.language,
+                       .sdkVersion = setup.sdkVersion},
             .time = setup.time,
             .timeZone = setup.timeZone,
             .seed = setup.seed,
@@ -60,7 +61,7 @@ TestApp::TestApp(AppSetup setup) : TestEngine(engineSetupOf(setup)), appSetup_(s
     activity_->answers = {{"getDeviceLocale", appSetup_.country},
                           {"getDeviceLangauage", appSetup_.language},
                           {"getFontFlavour", true},
-                          {"areNotiAllowed", true}};
+                          {"areNotiAllowed", appSetup_.notificationsAllowed}};
     if (appSetup_.olderStore)
         appSetup_.olderStore();
     launch([this] {

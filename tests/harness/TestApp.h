@@ -40,10 +40,14 @@ struct AppSetup {
     Edition edition = Edition::FreeCell;
     std::string language = "en";
     std::string country = "US";
+    /// The system property "ro.build.version.sdk", which only an Android device has.
+    std::string sdkVersion{};
     LocalTime time{};
     std::string timeZone = "UTC0";
     unsigned seed = 1;
     bool activityPresent = true;
+    /// The activity has something that shows reminders.
+    bool notificationsAllowed = true;
     /// The consent screen has been accepted and closed before.
     bool consented = true;
     /// Otherwise the splash has only just appeared.

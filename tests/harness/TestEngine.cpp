@@ -131,7 +131,8 @@ void TestEngine::step(int frames) {
         ++framesSinceClockStart_;
         ++framesStepped_;
         // The work of a frame is done before the next, however fast the frames go here.
-        backgroundWork().waitUntilIdle();
+        if (waitsForWork_)
+            backgroundWork().waitUntilIdle();
         engine_->step();
     }
 }

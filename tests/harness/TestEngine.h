@@ -70,6 +70,9 @@ public:
     // Time. The wall clock moves with the frames.
 
     void step(int frames = 1);
+    /// From now on a frame does not wait for the background work under way, as in a window: its answer comes
+    /// in the first frame after it is done.
+    void stopWaitingForWork() { waitsForWork_ = false; }
     /// Frames stepped so far, touches included.
     long frames() const { return framesStepped_; }
     void wait(float seconds);
@@ -134,6 +137,7 @@ private:
     std::time_t clockStart_ = 0;
     long framesSinceClockStart_ = 0;
     long framesStepped_ = 0;
+    bool waitsForWork_ = true;
     std::unique_ptr<Engine> engine_;
 };
 

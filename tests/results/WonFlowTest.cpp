@@ -1,6 +1,7 @@
 #include "app/Config.h"
-#include "harness/TestGame.h"
+#include "harness/ScreenGame.h"
 #include "results/FunFactBox.h"
+#include "results/ResultsGrid.h"
 #include "results/WonPanel.h"
 #include "screen/MenuController.h"
 #include "screen/hud/BottomBar.h"
@@ -262,6 +263,65 @@ TEST(WonPanel, NextDealsAndReturnsToWhereTheGameCameFrom) {
         EXPECT_FALSE(game.screen().dailyChallengeActive);
         EXPECT_EQ(game.screen().overlays.eventsOpen(), event);
         EXPECT_EQ(game.screen().overlays.calendarOpen(), !event);
+    }
+}
+
+TEST(WonPanel, ReplayAfterMenuDealsTheWonGameAgainOnItsOwnTable) {
+    for (const auto& [device, landscape] : {std::pair{devices::phone, false}, {devices::tablet, true}}) {
+        for (const int freeCells : {4, 1}) {
+            SCOPED_TRACE(format("%s, %d free cells", device.name, freeCells));
+            Position nearlyWon = oneMoveFromTheWin();
+            nearlyWon.freeCellCount = freeCells;
+            ScreenGame game(nearlyWon, {.device = device, .landscape = landscape});
+            const Deal won = game.table().dealtGame().deal;
+            game.win();
+            game.tap(visibleSize().center());
+            ASSERT_TRUE(game.waitUntil([&] { return game.findButton(blueButton) != nullptr; }));
+            game.pressPicture(blueButton);
+            game.wait(0.5f);
+            ASSERT_FALSE(GameEngine::sharedInstance()) << "the FreeCell edition takes its table down";
+
+            game.chooseFromMenu(game.menu().replayButton);
+            game.settle();
+            EXPECT_TRUE(game.board() == Board::dealt(won, freeCells));
+        }
+    }
+}
+
+/// The Klondike edition's winnable deal, played by its solution to the won panel.
+void solveWinnableDeal(ScreenGame& game) {
+    game.chooseFromMenu(game.menu().statisticsButton);
+    game.settle();
+    ASSERT_TRUE(game.screen().winnableGameActive);
+    game.pressPicture("starButton.webp");
+    ASSERT_TRUE(game.waitUntil([&] { return game.findButton(blueButton) != nullptr; }, 120));
+}
+
+TEST(WonPanel, AfterASolutionsWinTheBestRowShowsOnlyWhatThePlayerHasStored) {
+    const auto bestRow = [](ScreenGame& game) {
+        // The best row is the panel's lowest.
+        std::map<float, std::string> row;
+        for (const Label* label : game.shown<Label>())
+            if (dynamic_cast<const ResultsGrid*>(label->parent()) && label->position().y < -30)
+                row[label->position().x] = label->text();
+        std::vector<std::string> texts;
+        for (const auto& [x, text] : row)
+            texts.push_back(text);
+        return texts;
+    };
+    {
+        SCOPED_TRACE("a fresh install");
+        ScreenGame game({.edition = Edition::Klondike});
+        solveWinnableDeal(game);
+        EXPECT_EQ(bestRow(game), (std::vector<std::string>{"\u2013", "\u2013", "\u2013"}));
+    }
+    {
+        SCOPED_TRACE("with records of the player's");
+        ScreenGame game(withStored(
+            {{"MovesHighscore", 70}, {"OneCardTime", 95}, {"TwoCardTime", 60}, {"AllScore", 12005}},
+            {.edition = Edition::Klondike}));
+        solveWinnableDeal(game);
+        EXPECT_EQ(bestRow(game), (std::vector<std::string>{"70", "1:00", "12,005"}));
     }
 }
 

@@ -438,30 +438,61 @@ TEST(KilledDuringTheCelebration, TodaysChallengeKeepsItsCrownAndIsCrownedOnce) {
     celebrate(game, parent);
 }
 
+/// Asks for the solution of the first winnable deal in the Klondike edition where four of its cards fill the
+/// free cells and no line wins, so that the search takes long enough to be seen at work. Reports once the
+/// frame of the tap is over, while the search has not answered yet.
+[[noreturn]] void askFromALostPosition(const std::string& dataDirectory, ToParent parent) {
+    ScreenGame game({.edition = Edition::Klondike, .dataDirectory = dataDirectory});
+    game.chooseFromMenu(game.menu().statisticsButton);
+    game.settle();
+    game.play({{"3D", std::string(cell)},
+               {"5H", std::string(cell)},
+               {"KH", std::string(cell)},
+               {"7C", std::string(cell)}});
+    const Board lost = game.board();
+    game.stopWaitingForWork();
+    game.pressPicture("starButton.webp");
+    // The answer would have moved a card at once.
+    if (!(game.board() == lost)) {
+        parent.reportLast("the search answered in the frame of the tap");
+        _exit(2);
+    }
+    parent.report("searching");
+    _exit(1);
+}
+
 TEST(KilledDuringTheSolution, ThePlaybackGoesOnAndItsWinIsNeverThePlayers) {
     struct Kill {
         const char* when;
-        bool atMoves;
+        std::function<void(const std::string&, ToParent)> life;
         int report;
+        int playersMoves = 2;
+    };
+    const auto watching = [](bool reportMoves) {
+        return [reportMoves](const std::string& data, ToParent parent) {
+            watchTheSolution(data, reportMoves, parent);
+        };
     };
     // The first report of the moves is the position after the player's two.
-    const Kill kills[]{{"before its first move", true, 1},
-                       {"after its first move", true, 2},
-                       {"after its tenth move", true, 12},
-                       {"as its win is counted", false, 1},
-                       {"three seconds into its celebration", false, 7}};
+    const Kill kills[]{{"between the tap and the search's answer", askFromALostPosition, 1, 4},
+                       {"before its first move", watching(true), 1},
+                       {"after its first move", watching(true), 2},
+                       {"after its tenth move", watching(true), 12},
+                       {"as its win is counted", watching(false), 1},
+                       {"three seconds into its celebration", watching(false), 7}};
     for (const Kill& kill : kills) {
         SCOPED_TRACE(format("killed %s", kill.when));
         const TemporaryDirectory data;
         const auto reports =
-            liveAndDie([&](ToParent parent) { watchTheSolution(data.path(), kill.atMoves, parent); },
-                       {.report = kill.report});
+            liveAndDie([&](ToParent parent) { kill.life(data.path(), parent); }, {.report = kill.report});
         ASSERT_EQ(std::ssize(reports), kill.report);
 
         ScreenGame game({.edition = Edition::Klondike, .dataDirectory = data.path()});
         const MenuController& screen = TestApp::screen();
         EXPECT_TRUE(screen.solutionRunning);
         EXPECT_GE(screen.gameSeconds, 600) << "the penalty is kept";
+        // Twice it would be 1200 at least, and no playback comes near ten minutes.
+        EXPECT_LT(screen.gameSeconds, 1200) << "the penalty is charged once";
         EXPECT_FALSE(screen.topLabels.timeLabel.isShown());
         ASSERT_TRUE(game.waitUntil([&] { return game.table().getGewonnen(); }, 120)) << "the deal finished";
         game.tap(visibleSize().center());
@@ -470,7 +501,7 @@ TEST(KilledDuringTheSolution, ThePlaybackGoesOnAndItsWinIsNeverThePlayers) {
                                    keys::fiveWinsUndo, keys::tenWinsHints, keys::allWinsAchievements})
             EXPECT_EQ(store().get(key), 0) << key.name;
         EXPECT_EQ(store().get(keys::MovesHighscore), 10000);
-        EXPECT_EQ(store().get(keys::totalMoves), 2) << "the player's own moves only";
+        EXPECT_EQ(store().get(keys::totalMoves), kill.playersMoves) << "the player's own moves only";
     }
 }
 

@@ -49,5 +49,14 @@ TEST_P(Trial, EveryScreenBearsDamagedResources) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, Trial, testing::Values(0U, 4U, 8U, 12U));
 
+TEST(Trials, TheSeedsOfFaultsFoundByLongRunsPlayTheirThousandSteps) {
+    // 105589: Solution tapped while a run was still flying card by card.
+    for (const unsigned seed : {105589U}) {
+        Tally tally;
+        playAtRandom(seed, 1000, tally);
+        EXPECT_EQ(tally["steps"], 1000) << "seed " << seed;
+    }
+}
+
 } // namespace
 } // namespace tablebright::test

@@ -218,14 +218,22 @@ TEST(SolutionPlayback, WithoutAnyLineGivesTheTableBackAndTheGameStaysOneWhoseSol
     game.pressPicture("starButton.webp");
     game.wait(0.5f);
     EXPECT_TRUE(game.shows("noMoves"));
-    EXPECT_TRUE(game.screen().bottomBar.toggleOffered());
-    EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
-    EXPECT_TRUE(game.screen().solutionRunning) << "its win would not be the player's";
-    const WrittenMove move = legalMoves(game.board()).front();
-    Board expected = game.board();
-    expected.apply(resolve(expected, move));
-    game.drag(move.card, move.target);
-    EXPECT_TRUE(game.board() == expected) << "the cards answer touches again";
+    // The same after each of two restarts: no later start looks for a line again.
+    for (const bool restarted : {false, true, true}) {
+        if (restarted) {
+            game.killAndRestart();
+            game.wait(0.5f);
+            EXPECT_FALSE(game.shows("noMoves"));
+        }
+        EXPECT_TRUE(game.screen().bottomBar.toggleOffered());
+        EXPECT_TRUE(game.screen().topLabels.timeLabel.isShown());
+        EXPECT_TRUE(game.screen().solutionRunning) << "its win would not be the player's";
+        const WrittenMove move = legalMoves(game.board()).front();
+        Board expected = game.board();
+        expected.apply(resolve(expected, move));
+        game.drag(move.card, move.target);
+        EXPECT_TRUE(game.board() == expected) << "the cards answer touches again";
+    }
 }
 
 TEST(SolutionPlayback, TheBackKeyClosesTheAppAsAnywhereOnTheTable) {
@@ -264,6 +272,39 @@ TEST(SolutionPlayback, AskedForWhileTheCardsAreDealtWaitsForThemAndTakesNoTouchA
     EXPECT_TRUE(watched.wonPanel);
     EXPECT_EQ(watched.illegalChanges, 0);
     EXPECT_EQ(watched.cardsHeld, 0);
+}
+
+TEST(SolutionPlayback, TappedWhileARunFliesCardByCardLandsItAndPlaysTheLineToTheWonPanel) {
+    ScreenGame game({.edition = Edition::Klondike});
+    store().set(keys::SettingShowMoves, true);
+    game.table().pushShowMoves();
+    dealWinnable(game);
+    // Along the deal's winning line to the first position where a run of cards can move at once.
+    const auto runMove = [&]() -> std::optional<WrittenMove> {
+        for (const WrittenMove& move : legalMoves(game.board())) {
+            const Spot from = resolve(game.board(), move).from;
+            if (move.target != home && game.board().height(from.pile) > from.row)
+                return move;
+        }
+        return std::nullopt;
+    };
+    for (const WrittenMove& move : knownWinningLine(game.board())) {
+        if (runMove())
+            break;
+        game.drag(move.card, move.target);
+    }
+    const std::optional<WrittenMove> run = runMove();
+    ASSERT_TRUE(run);
+    game.touchUp(game.hold(run->card, run->target));
+    game.step();
+    ASSERT_TRUE(std::ranges::any_of(game.table().cards(), &Card::animating)) << "the run is on its way";
+
+    const Watched watched = watchPlayback(game);
+    EXPECT_TRUE(watched.wonPanel);
+    EXPECT_EQ(watched.illegalChanges, 0);
+    EXPECT_TRUE(watched.stepsBack.empty()) << "a position on the winning line has a line";
+    ASSERT_GE(watched.moves.size(), 10U);
+    EXPECT_LT(watched.moves.front(), 1.0f) << "the run lands at once and the line begins";
 }
 
 } // namespace

@@ -182,6 +182,18 @@ TEST(SettingsOptions, ConsentIsWithdrawnOnlyOnConfirmationAndGivenAtOnce) {
     EXPECT_TRUE(game.activity().callsOf("setAnalyticsEnabled").back().flag(0));
 }
 
+TEST(SettingsOptions, TheWithdrawalOfConsentPromisesNoAdsWhereTheGameShowsNone) {
+    const std::pair<const char*, const char*> systems[] = {{"", "ATT_Withdraw_Desktop"},
+                                                           {"33", "ATT_Withdraw"}};
+    for (const auto& [sdkVersion, question] : systems) {
+        SettingsGame game({.language = "de", .sdkVersion = sdkVersion});
+        game.openSettings();
+        game.pressRow("ATT_ON");
+        ASSERT_EQ(game.openDialog(), DialogTag::WithdrawConsent);
+        EXPECT_EQ(game.activity().callsOf("showPopup").back().text(1), localized(question)) << question;
+    }
+}
+
 TEST(SettingsOptions, TheEventSwitchHidesTheEventButtonOfTheGameScreen) {
     SettingsGame game({.edition = Edition::Klondike, .time = {2026, 12, 22}});
     game.openSettings();

@@ -211,6 +211,24 @@ TEST(LineSearch, AStopAnswersNothingAtOnce) {
     EXPECT_LT(report->iterations, 300'000);
 }
 
+TEST(LineSearch, AHardPositionEndsAtTheBoundsOfTheSearch) {
+    // With one free cell this deal has no line that the game's settings find, and a search without bounds
+    // goes on for more than twice the iterations and nearly the states allowed.
+    const Board hard = Board::dealt(dailyDeal(13), 1);
+    const SearchBounds bounds;
+    const SearchReport bounded = searchLine(hard);
+    EXPECT_FALSE(bounded.line);
+    EXPECT_EQ(bounded.iterations, bounds.iterations);
+    EXPECT_LE(bounded.storedStates, bounds.storedStates);
+
+    // The states by themselves stop it too, before their bound is passed.
+    constexpr long fewStates = 5'000;
+    const SearchReport crowded = searchLine(hard, gameSettings(), {.storedStates = fewStates});
+    EXPECT_FALSE(crowded.line);
+    EXPECT_LE(crowded.storedStates, fewStates);
+    EXPECT_LT(crowded.iterations, bounds.iterations);
+}
+
 TEST(LineSearch, TheLatestPositionWithALineIsFoundInAHistoryThatEndsLost) {
     const Board start = Board::dealt(dailyDeal(5));
     const auto positions = historyThatIsLostAtTheEnd("daily-5", start, 20, 4);

@@ -25,6 +25,7 @@ void PlatformBridge::setAndroidDeviceAttributes(float aspectRatio, float diagona
         device_.deviceDiagonalInches = diagonalInches;
     if (apiLevel > 0)
         device_.androidApiLevel = apiLevel;
+    device_.androidSystem = apiLevel > 0;
     if (!countryCode.empty())
         device_.deviceCountryCode = countryCode;
 }

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/GameApplication.h"
 #include "app/PlatformBridge.h"
+#include "app/SystemName.h"
 #include "app/keys/Options.h"
 #include "engine/core/Format.h"
 #include "engine/storage/Localization.h"
@@ -24,6 +25,13 @@ SupportedGame supportedGame(const PlatformBridge& platform) {
     return {Edition::Spider, "Android Spider Support"};
 }
 
+/// The desktop that stands in for a device names itself, so that support knows where the game ran.
+std::string operatingSystem(const DeviceFacts& device) {
+    if (device.androidSystem)
+        return engine::format("Android API Level %d", device.androidApiLevel);
+    return thisSystemName();
+}
+
 } // namespace
 
 void PlatformBridge::showPopup(const std::string& title, const std::string& text,
@@ -39,14 +47,20 @@ void PlatformBridge::openImagePicker() const {
         resumeFrameLoop();
 }
 
+bool PlatformBridge::areNotificationsAllowed() const {
+    return activity_->ask(activity::areNotiAllowed, false);
+}
+
 void PlatformBridge::registerNotifications() const {
-    if (activity_->ask(activity::areNotiAllowed, false)) {
+    if (areNotificationsAllowed()) {
         engine::store().set(keys::SettingLocalNoti, true);
         return;
     }
     using engine::localized;
-    showPopup(localized("Permission_Header"), localized("Permission_Details"), localized("AlertYes"),
-              localized("AlertNo"), DialogTag::NotificationPermission);
+    // A computer has no settings page that could allow them; what it lacks is a notification service.
+    const char* details = device().androidSystem ? "Permission_Details" : "Permission_Details_Desktop";
+    showPopup(localized("Permission_Header"), localized(details), localized("AlertYes"), localized("AlertNo"),
+              DialogTag::NotificationPermission);
 }
 
 void PlatformBridge::showLocalNotification(const std::string& titleKey, const std::string& textKey,
@@ -92,10 +106,10 @@ void PlatformBridge::openSupport() const {
     const std::string body =
         engine::format("Your Message: \n \n \n"
                        " Game -  %s | %s \n"
-                       " Operating System  - Android API Level %s | %s \n"
+                       " Operating System  - %s | %s \n"
                        " Language - %s\n"
                        " I consent to %s storing the above details so that a response can be sent.",
-                       config::of(game.edition).title, getAppVersionNumer(), device_.androidApiLevel,
+                       config::of(game.edition).title, getAppVersionNumer(), operatingSystem(device_),
                        getDeviceType(), getDeviceLangauage(), config::makerName);
     showSupportMailComposer(config::supportAddress, game.subject, body);
 }

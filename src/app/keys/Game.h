@@ -6,11 +6,12 @@
 namespace tablebright::keys {
 
 // The table.
-inline constexpr engine::Key<engine::Bytes> KartenArray{"KartenArray"}; ///< the saved game with its history
-inline constexpr engine::Key<int> UndoCounter{"UndoCounter"};           ///< index of the current snapshot
-inline constexpr engine::Key<std::string> dealOrder{"dealOrder"};       ///< the deal, kept for a replay
-inline constexpr engine::Key<bool> wonGameCounted{"wonGameCounted"};    ///< its win is counted already
-inline constexpr engine::Key<bool> solutionShown{"solutionShown"};      ///< its solution was asked for
+inline constexpr engine::Key<engine::Bytes> KartenArray{"KartenArray"};  ///< the saved game with its history
+inline constexpr engine::Key<int> UndoCounter{"UndoCounter"};            ///< index of the current snapshot
+inline constexpr engine::Key<std::string> dealOrder{"dealOrder"};        ///< the deal, kept for a replay
+inline constexpr engine::Key<bool> wonGameCounted{"wonGameCounted"};     ///< its win is counted already
+inline constexpr engine::Key<bool> solutionShown{"solutionShown"};       ///< its solution was asked for
+inline constexpr engine::Key<bool> solutionNotFound{"solutionNotFound"}; ///< and no line was found
 inline constexpr engine::Key<int> TmpSettingSuits{"TmpSettingSuits"};
 inline constexpr engine::Key<int> TmpGameMode{"TmpGameMode"};
 inline constexpr engine::Key<bool> TmpSettingLeft{"TmpSettingLeft"};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -29,22 +30,39 @@ private:
 BackgroundWork& backgroundWork();
 
 /// One piece of work on its own thread. Its answer reaches `done` on the GL thread at the start of a frame,
-/// unless the task is destroyed first; destroying it asks the work to stop and waits for its thread.
+/// unless the task is destroyed first; destroying it asks the work to stop and waits for its thread. Work
+/// that throws, or that no thread can be had for, answers `failed`: whoever waits for the answer gets one.
 class BackgroundTask {
 public:
     template <class Answer>
-    BackgroundTask(std::function<Answer(std::stop_token)> work, std::function<void(Answer)> done)
+    BackgroundTask(std::function<Answer(std::stop_token)> work, std::function<void(Answer)> done,
+                   Answer failed)
         : alive_(std::make_shared<bool>(true)) {
-        backgroundWork().begin();
-        thread_ = std::jthread([work = std::move(work), done = std::move(done),
-                                alive = std::weak_ptr<bool>(alive_)](std::stop_token stop) mutable {
-            auto answer = std::make_shared<Answer>(work(std::move(stop)));
-            post([alive, done = std::move(done), answer] {
+        // Made here, so that the answer of a failure needs no memory where memory may have run out.
+        auto failure = std::make_shared<Answer>(std::move(failed));
+        auto answer = [alive = std::weak_ptr<bool>(alive_),
+                       done = std::move(done)](std::shared_ptr<Answer> value) {
+            post([alive, done, value] {
                 if (!alive.expired())
-                    done(std::move(*answer));
+                    done(std::move(*value));
             });
+        };
+        backgroundWork().begin();
+        try {
+            thread_ = std::jthread([work = std::move(work), answer, failure](std::stop_token stop) {
+                std::shared_ptr<Answer> value;
+                try {
+                    value = std::make_shared<Answer>(work(std::move(stop)));
+                } catch (...) {
+                    // An exception that left this thread would end the app.
+                }
+                answer(value ? value : failure);
+                backgroundWork().end();
+            });
+        } catch (const std::system_error&) {
+            answer(failure);
             backgroundWork().end();
-        });
+        }
     }
     ~BackgroundTask();
     BackgroundTask(const BackgroundTask&) = delete;

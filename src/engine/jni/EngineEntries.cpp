@@ -25,7 +25,7 @@ private:
 };
 
 /// Set while the run loop runs.
-Window* openWindow = nullptr;
+DesktopDevice* openDevice = nullptr;
 
 bool isVerbose(JNIEnv& env) {
     const LocalFrame frame(env);
@@ -64,13 +64,13 @@ jint run(JNIEnv& env, DesktopSetup setup) {
     jint exitCode = 0;
     try {
         DesktopDevice device(std::move(setup), host);
-        openWindow = &device.window();
+        openDevice = &device;
         device.run();
     } catch (const std::exception& failure) {
         logWarning(failure.what());
         exitCode = 1;
     }
-    openWindow = nullptr;
+    openDevice = nullptr;
     return exitCode;
 }
 
@@ -92,7 +92,7 @@ JNIEXPORT jint Java_at_qorv_engine_Engine_nativeRun(JNIEnv* env, jclass, jobject
 }
 
 JNIEXPORT jintArray Java_at_qorv_engine_Engine_nativeWindowBounds(JNIEnv* env, jclass) {
-    const auto [corner, size] = jni::openWindow ? jni::openWindow->bounds() : Rect{};
+    const auto [corner, size] = jni::openDevice ? jni::openDevice->window().bounds() : Rect{};
     const std::array values{static_cast<jint>(corner.x), static_cast<jint>(corner.y),
                             static_cast<jint>(size.width), static_cast<jint>(size.height)};
     jintArray bounds = env->NewIntArray(values.size());
@@ -102,8 +102,13 @@ JNIEXPORT jintArray Java_at_qorv_engine_Engine_nativeWindowBounds(JNIEnv* env, j
 }
 
 JNIEXPORT void Java_at_qorv_engine_Engine_setInputBlocked(JNIEnv*, jclass, jboolean blocked) {
-    if (jni::openWindow)
-        jni::openWindow->setInputEnabled(!blocked);
+    if (jni::openDevice)
+        jni::openDevice->window().setInputEnabled(!blocked);
+}
+
+JNIEXPORT void Java_at_qorv_engine_Engine_setFullScreen(JNIEnv*, jclass, jboolean on) {
+    if (jni::openDevice)
+        jni::openDevice->setFullScreen(on != JNI_FALSE);
 }
 
 JNIEXPORT void Java_at_qorv_engine_Engine_setVolumeFactor(JNIEnv*, jclass, jfloat factor) {

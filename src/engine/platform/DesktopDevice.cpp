@@ -43,6 +43,8 @@ void DesktopDevice::run() {
 void DesktopDevice::beforeFrame() {
     if (!host_.beforeFrame())
         window_.close();
+    if (const bool wanted = wantsFullScreen_; wanted != fullScreen_)
+        wanted ? enterFullScreen() : leaveFullScreen();
 }
 
 void DesktopDevice::firstFrameShown() {
@@ -52,8 +54,37 @@ void DesktopDevice::firstFrameShown() {
 
 void DesktopDevice::turnRequested() {
     screen_ = turned(screen_);
-    if (!window_.isMaximized() && std::exchange(framedScreen_, screen_) != screen_)
+    // A display does not turn, so the turned screen stands in the middle of it.
+    if (fullScreen_)
+        turnedInFullScreen_ = !turnedInFullScreen_;
+    else if (!window_.isMaximized() && std::exchange(framedScreen_, screen_) != screen_)
         window_.setSize(std::exchange(turnedWindowSize_, window_.size()));
+    engine_->resizeScreen(screen_);
+}
+
+void DesktopDevice::enterFullScreen() {
+    fullScreen_ = true;
+    windowedScreen_ = screen_;
+    windowedBounds_ = window_.bounds();
+    turnedInFullScreen_ = false;
+    window_.setFullScreen(true);
+    // The whole display is the device's screen now, as `--size` would make it, held as the display stands.
+    screen_ = window_.displaySize();
+    engine_->resizeScreen(screen_);
+}
+
+void DesktopDevice::leaveFullScreen() {
+    fullScreen_ = false;
+    window_.setFullScreen(false);
+    screen_ = windowedScreen_;
+    // The desktop gives the window back its size and place, unless the device has turned meanwhile.
+    if (std::exchange(turnedInFullScreen_, false)) {
+        screen_ = turned(screen_);
+        if (std::exchange(framedScreen_, screen_) != screen_) {
+            const Size size = std::exchange(turnedWindowSize_, windowedBounds_.size);
+            window_.place({windowedBounds_.center() - size.center(), size});
+        }
+    }
     engine_->resizeScreen(screen_);
 }
 

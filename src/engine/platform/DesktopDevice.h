@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/platform/Window.h"
 
+#include <atomic>
+
 namespace engine {
 
 /// The program around the engine. Every call comes on the GL thread.
@@ -37,6 +39,9 @@ public:
     /// `Window::prepareToDraw` throws.
     void run();
     Window& window() { return window_; }
+    /// The desktop's counterpart of a hidden status bar: the window fills its display, and the screen
+    /// takes the display's size and shape. Any thread may call this; it takes effect before the next frame.
+    void setFullScreen(bool on) { wantsFullScreen_ = on; }
 
 private:
     void beforeFrame() override;
@@ -45,6 +50,8 @@ private:
     void minimized() override;
     void restored() override;
     void closeRequested() override { window_.close(); }
+    void enterFullScreen();
+    void leaveFullScreen();
 
     Host& host_;
     std::string iconPath_;
@@ -56,6 +63,12 @@ private:
     Size framedScreen_ = screen_;
     std::unique_ptr<Engine> engine_;
     bool inBackground_ = false;
+    std::atomic<bool> wantsFullScreen_ = false;
+    bool fullScreen_ = false;
+    /// The screen and the window before the window filled the display, to come back to.
+    Size windowedScreen_;
+    Rect windowedBounds_;
+    bool turnedInFullScreen_ = false;
 };
 
 } // namespace engine

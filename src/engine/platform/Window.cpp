@@ -188,9 +188,25 @@ void Window::setIcon(const std::string& path) {
 }
 
 void Window::setSize(Size size) {
-    const Vec2 corner = bounds().center() - size.center();
-    SDL_SetWindowSize(surface_->window(), static_cast<int>(size.width), static_cast<int>(size.height));
-    SDL_SetWindowPosition(surface_->window(), static_cast<int>(corner.x), static_cast<int>(corner.y));
+    place({bounds().center() - size.center(), size});
+}
+
+void Window::place(Rect bounds) {
+    SDL_SetWindowSize(surface_->window(), static_cast<int>(bounds.size.width),
+                      static_cast<int>(bounds.size.height));
+    SDL_SetWindowPosition(surface_->window(), static_cast<int>(bounds.origin.x),
+                          static_cast<int>(bounds.origin.y));
+}
+
+void Window::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(surface_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+Size Window::displaySize() const {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(surface_->window()), &desktop) != 0)
+        return size();
+    return {desktop.w, desktop.h};
 }
 
 Rect Window::bounds() const {

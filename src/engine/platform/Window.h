@@ -43,6 +43,13 @@ public:
     void setIcon(const std::string& path);
     /// Keeps the window's middle where it is.
     void setSize(Size size);
+    /// On the desktop, from its top left corner.
+    void place(Rect bounds);
+    /// Covers the display at the desktop's own size, without a change of video mode; off, the window
+    /// gets back the size and place that it had before.
+    void setFullScreen(bool on);
+    /// The desktop's size, in pixels, on the display that shows the window.
+    Size displaySize() const;
     Size size() const;
     /// The desktop does not let such a window choose its size.
     bool isMaximized() const;

@@ -41,10 +41,10 @@ void MenuController::pushNewGameCallBack() {
         return;
 
     leaveGame();
-    const bool counted = std::exchange(request_.countPlayedGame, true) && leftGameCounts();
+    const bool countLeftGame = std::exchange(request_.countPlayedGame, true) && leftGameCounts();
     resetCounters();
     dealNewGame();
-    if (counted)
+    if (countLeftGame)
         countGamePlayed(*gameEngine);
     playedGamesAtStart = store().get(keys::playedGames);
 
@@ -126,10 +126,14 @@ void MenuController::dealNewGame() {
 
 void MenuController::dealSameGame() {
     if (!gameEngine) {
-        // The game put away is the won one, or else the table was never built for it.
-        const bool counted = !SavedGame::winCounted();
-        createTable();
-        if (counted)
+        // The game put away is the won one, which its win counted, or else the table was never built for it.
+        const bool notCountedYet = !SavedGame::winCounted();
+        // The store forgot the won game with its win; the table that was taken down still knew it.
+        if (const auto putAway = std::exchange(putAwayGame_, std::nullopt))
+            addTable(std::make_unique<GameEngine>(*putAway));
+        else
+            createTable();
+        if (notCountedYet)
             countGamePlayed(*gameEngine);
     }
     gameEngine->replayGame();
@@ -143,7 +147,12 @@ void MenuController::finishDeal() {
 }
 
 void MenuController::createTable() {
-    gameEngine = addChild(GameEngine::createScene(), 0);
+    putAwayGame_.reset();
+    addTable(GameEngine::createScene());
+}
+
+void MenuController::addTable(std::unique_ptr<GameEngine> table) {
+    gameEngine = addChild(std::move(table), 0);
     placeTable();
 }
 

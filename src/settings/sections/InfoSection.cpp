@@ -123,7 +123,9 @@ void SettingsScrollView::pushGDPR() {
         return;
     }
     ui::playClick();
-    bridge().showPopup(localized("GDPR_opt"), localized("ATT_Withdraw"), localized("AlertYes"),
+    // A computer shows no ads at all, which the Android text would deny.
+    const char* question = bridge().device().androidSystem ? "ATT_Withdraw" : "ATT_Withdraw_Desktop";
+    bridge().showPopup(localized("GDPR_opt"), localized(question), localized("AlertYes"),
                        localized("AlertNo"), DialogTag::WithdrawConsent);
 }
 

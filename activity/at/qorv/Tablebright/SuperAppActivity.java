@@ -22,6 +22,7 @@ public class SuperAppActivity implements Engine.Lifecycle {
     private final Links links;
     private final Reports leaderboards;
     private final Reports achievements;
+    private final Reminders reminders;
 
     SuperAppActivity(Options options) {
         this.options = options;
@@ -31,6 +32,8 @@ public class SuperAppActivity implements Engine.Lifecycle {
                                    options.dataDirectory.resolve("leaderboards.properties"), dialogs);
         achievements = new Reports(Words.ACHIEVEMENTS,
                                    options.dataDirectory.resolve("achievements.properties"), dialogs);
+        reminders = new Reminders(options.edition, options.dataDirectory, System.getenv(), Engine::text,
+                                  options.verbose);
     }
 
     public static void main(String[] arguments) {
@@ -54,7 +57,7 @@ public class SuperAppActivity implements Engine.Lifecycle {
 
     @Override
     public void onStop() {
-        nativeCalculateLocalNotifications();
+        reminders.replaceAll(SuperAppActivity::nativeCalculateLocalNotifications);
     }
 
     // The device.
@@ -107,16 +110,25 @@ public class SuperAppActivity implements Engine.Lifecycle {
         return false;
     }
 
-    public boolean areNotiAllowed() {
-        return true;
-    }
-
     // What the desktop really does.
+
+    /** A desktop's status bar is its own panel, which a full-screen window hides. */
+    public void setStatusBarHidden(boolean hidden) {
+        Engine.setFullScreen(hidden);
+    }
 
     public void showPopup(String title, String text, String first, String second, int tag) {
         int harmless = tag == WITHDRAW_CONSENT_TAG ? 1 : 0;
         dialogs.ask(title, text, new String[] {first, second}, harmless,
                     button -> nativePushDialogButton(button, tag));
+    }
+
+    public boolean areNotiAllowed() {
+        return reminders.canBeShown();
+    }
+
+    public void showLocalNotification(String titleKey, String textKey, int delaySeconds, int id) {
+        reminders.schedule(titleKey, textKey, delaySeconds, id);
     }
 
     public void openImagePicker() {
@@ -173,10 +185,6 @@ public class SuperAppActivity implements Engine.Lifecycle {
         accept("setOrientation", code);
     }
 
-    public void setStatusBarHidden(boolean hidden) {
-        accept("setStatusBarHidden", hidden);
-    }
-
     public void initAds() {
         accept("initAds");
     }
@@ -215,10 +223,6 @@ public class SuperAppActivity implements Engine.Lifecycle {
 
     public void VungleUpdateCCPAStatusJava(boolean optedOut) {
         accept("VungleUpdateCCPAStatusJava", optedOut);
-    }
-
-    public void showLocalNotification(String titleKey, String textKey, int delaySeconds, int id) {
-        accept("showLocalNotification", titleKey, textKey, delaySeconds, id);
     }
 
     public void openMarketURL(String packageId) {

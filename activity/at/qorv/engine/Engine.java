@@ -58,6 +58,9 @@ public final class Engine {
 
     public static native void setInputBlocked(boolean blocked);
 
+    /** The window fills its display, and the game lays out for the display's size; off, it is as before. */
+    public static native void setFullScreen(boolean on);
+
     /** The audio focus: below 1 while another app is to be heard. */
     public static native void setVolumeFactor(float factor);
 
