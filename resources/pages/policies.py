@@ -22,6 +22,7 @@ PAGES = {
         ("h2", "PrivacyKeptHead"),
         ("p", "PrivacyFolder"),
         ("ul", ["PrivacySettingsFile", "PrivacyDamagedFile", "PrivacyReports", "PrivacyPhoto", "PrivacyLock"]),
+        ("p", "PrivacyReminders"),
         ("p", "PrivacyNothingElse"),
         ("h2", "PrivacySentHead"),
         ("p", "PrivacySent"),
