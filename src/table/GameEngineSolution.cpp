@@ -43,8 +43,8 @@ void GameEngine::searchSolution() {
     const int current = static_cast<int>(positions.size()) - 1;
     solution_->search = std::make_unique<BackgroundTask>(
         std::function<std::optional<FoundLine>(std::stop_token)>(
-            [positions = std::move(positions)](std::stop_token stop) {
-                return findLatestLine(positions, {}, std::move(stop));
+            [positions = std::move(positions)](const std::stop_token& stop) {
+                return findLatestLine(positions, {}, stop);
             }),
         std::function<void(std::optional<FoundLine>)>([this, current](std::optional<FoundLine> found) {
             if (!found) {

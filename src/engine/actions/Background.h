@@ -41,7 +41,7 @@ public:
         // Made here, so that the answer of a failure needs no memory where memory may have run out.
         auto failure = std::make_shared<Answer>(std::move(failed));
         auto answer = [alive = std::weak_ptr<bool>(alive_),
-                       done = std::move(done)](std::shared_ptr<Answer> value) {
+                       done = std::move(done)](const std::shared_ptr<Answer>& value) {
             post([alive, done, value] {
                 if (!alive.expired())
                     done(std::move(*value));
@@ -55,8 +55,9 @@ public:
                     value = std::make_shared<Answer>(work(std::move(stop)));
                 } catch (...) {
                     // An exception that left this thread would end the app.
+                    value = failure;
                 }
-                answer(value ? value : failure);
+                answer(value);
                 backgroundWork().end();
             });
         } catch (const std::system_error&) {
